@@ -1,6 +1,7 @@
 // A keyed animation with events. It plays while it is enabled, from the beginning each time its object is shown.
 //
-//     lid.add<Animator>(0.6s).track(lid.rotation.z, {{0s, 0}, {0.3s, 8}, {0.6s, 0}}).at(0.3s).subscribe(chest, &Chest::Open);
+//     lid.add<Animator>(0.6s).track(lid.rotation.z, {{0s, 0}, {0.3s, 8}, {0.6s, 0}}).at(0.3s).subscribe(chest,
+//     &Chest::Open);
 #pragma once
 
 #include <deque>

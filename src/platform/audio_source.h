@@ -1,4 +1,5 @@
-// Plays one clip at a time. Whether it is still playing follows game time, so a run without sound behaves like one with.
+// Plays one clip at a time. Whether it is still playing follows game time, so a run without sound behaves like one
+// with.
 #pragma once
 
 #include <string>
@@ -7,7 +8,8 @@
 
 namespace vellorin {
 
-// A sound by name, such as "effects/chat". Naming one that does not exist is recorded by the engine, and tests fail on it.
+// A sound by name, such as "effects/chat". Naming one that does not exist is recorded by the engine, and tests fail on
+// it.
 struct Clip {
     Clip() = default;
     explicit Clip(std::string clipName);

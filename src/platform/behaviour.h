@@ -1,11 +1,10 @@
 // The base of everything that an object does. The engine calls its steps:
 //
 //   awake      once, when its object is first shown, after the whole scene or loaded object is built and wired
-//   onEnable   whenever it becomes enabled on a shown object; all that wake together are awake before the first of these
-//   start      once, after its first enabling and before its first frame
-//   update     every frame while it is enabled on a shown object
-//   onDisable  whenever it is disabled, or its object hidden or destroyed
-//   onDestroy  when its object goes, if it ever woke
+//   onEnable   whenever it becomes enabled on a shown object; all that wake together are awake before the first of
+//   these start      once, after its first enabling and before its first frame update     every frame while it is
+//   enabled on a shown object onDisable  whenever it is disabled, or its object hidden or destroyed onDestroy  when its
+//   object goes, if it ever woke
 #pragma once
 
 #include "platform/event.h"

@@ -2,7 +2,8 @@
 // and one list of touches give one game. One engine exists at a time; behaviours reach it through the functions at the
 // end of this file.
 //
-// One frame: input, service callbacks, start steps, updates, contacts, waits, tweens, destruction, scene change, commit.
+// One frame: input, service callbacks, start steps, updates, contacts, waits, tweens, destruction, scene change,
+// commit.
 #pragma once
 
 #include <map>
@@ -76,6 +77,7 @@ public:
     Tweens& tweens() { return tweens_; }
     Contacts& contacts() { return contacts_; }
     void queueDestruction(Object& object) { doomed_.emplace_back(object); }
+    int newVoice() { return ++voices_; }
 
 private:
     void runCallbacks();
@@ -103,6 +105,7 @@ private:
     std::set<std::string> missing_;
     std::optional<int> nextScene_;
     int sceneIndex_ = 0;
+    int voices_ = 0;
     float frameTime_ = 0;
     bool quitting_ = false;
 };

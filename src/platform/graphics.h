@@ -10,7 +10,8 @@
 
 namespace vellorin {
 
-// A picture by name, such as "icons/coin". Naming one that does not exist is recorded by the engine, and tests fail on it.
+// A picture by name, such as "icons/coin". Naming one that does not exist is recorded by the engine, and tests fail on
+// it.
 class Picture {
 public:
     Picture() = default;

@@ -17,7 +17,8 @@ public:
     virtual ~Assets() = default;
     // Null when there is none. The answer lives as long as the assets do.
     virtual const PictureInfo* picture(std::string_view name) = 0;
-    // Of a clip such as "effects/chat" or "music/lobby"; empty when there is none. Music, which only loops, may answer 0.
+    // Of a clip such as "effects/chat" or "music/lobby"; empty when there is none. Music, which only loops, may answer
+    // 0.
     virtual std::optional<Seconds> clipLength(std::string_view name) = 0;
 };
 

@@ -29,6 +29,7 @@ public:
     void queue(const InputEvent& event) { queue_.push_back(event); }
 
     Vec2 pointer() const { return pointer_; }
+    bool pointerIsDown() const { return isDown_; }
     bool pointerWentDown() const { return wentDown_; }
     bool pointerWentUp() const { return wentUp_; }
     bool keyWentDown(char key) const;
@@ -58,7 +59,7 @@ private:
     Ref<ScrollList> list_;
     Vec2 pointer_, pressedAt_;
     bool dragging_ = false;
-    bool wentDown_ = false, wentUp_ = false;
+    bool isDown_ = false, wentDown_ = false, wentUp_ = false;
 };
 
 }  // namespace vellorin

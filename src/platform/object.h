@@ -69,8 +69,12 @@ public:
     template <class T, class... Args>
     T& add(Args&&... args) {
         // Behaviours that leave a step as the base has it are never queued for it.
-        constexpr bool idleStart = requires { { &T::start } -> std::same_as<void (Behaviour::*)()>; };
-        constexpr bool idleUpdate = requires { { &T::update } -> std::same_as<void (Behaviour::*)()>; };
+        constexpr bool idleStart = requires {
+            { &T::start } -> std::same_as<void (Behaviour::*)()>;
+        };
+        constexpr bool idleUpdate = requires {
+            { &T::update } -> std::same_as<void (Behaviour::*)()>;
+        };
         return static_cast<T&>(attach(std::make_unique<T>(std::forward<Args>(args)...), !idleStart, !idleUpdate));
     }
 

@@ -17,10 +17,10 @@ public:
 class Button : public Touchable {
 public:
     EventList tapped;
-    bool firesOnPress = false;   // for things that move away under the finger
-    bool answersBack = false;    // the back key taps the topmost such button that a touch could reach
-    bool greysWhenOff = true;    // whether it looks locked while it is not interactable
-    float pressDepth = 0.07f;    // the share by which it shrinks while held
+    bool firesOnPress = false;  // for things that move away under the finger
+    bool answersBack = false;   // the back key taps the topmost such button that a touch could reach
+    bool greysWhenOff = true;   // whether it looks locked while it is not interactable
+    float pressDepth = 0.07f;   // the share by which it shrinks while held
 
     template <class Owner, class Handler, class... Bound>
     Button& onTap(Owner& owner, Handler handler, Bound... bound) {
