@@ -30,4 +30,4 @@ int CheckTotal(std::string_view carta, const Grid& grid) {
     return total;
 }
 
-} // namespace vellorin
+}  // namespace vellorin

@@ -43,5 +43,5 @@ TEST(Paylines, NoLineIsSoldTwice) {
     EXPECT_EQ(std::set(MatrixDeCombinaciones.begin(), MatrixDeCombinaciones.end()).size(), 27u);
 }
 
-} // namespace
-} // namespace vellorin
+}  // namespace
+}  // namespace vellorin
