@@ -1,0 +1,117 @@
+// The profile's keys, with the values of a new player. Saved games rely on every letter of them, irregular as they are.
+#pragma once
+
+#include <array>
+
+#include "profile/machines.h"
+#include "profile/stored.h"
+
+namespace vellorin::keys {
+
+inline constexpr int absent = -1;
+
+inline constexpr StoredInt money{"money", absent};
+inline constexpr StoredInt diamond{"diamond", absent};
+inline constexpr StoredInt stars{"stars"};
+
+inline constexpr StoredFlag sounds{"sounds", true};
+inline constexpr StoredFlag music{"music", true};
+inline constexpr StoredText language{"myIdiom", "none"};
+
+inline constexpr StoredInt session{"CurrentSession"};
+inline constexpr StoredInt challengeSession{"ChallengeCurrentSession"};
+inline constexpr StoredInt playingSessions{"PlayingSessions", absent};
+inline constexpr StoredInt challengePlayingSessions{"ChallengePlayingSessions", absent};
+inline constexpr StoredInt resultsGroups{"resultsGroups"};
+inline constexpr StoredInt challengeResultsGroups{"ChallengeResultsGroups"};
+inline constexpr StoredInt spinPoints{"spinPoints"};
+
+inline constexpr StoredInt chestsCompleted{"CantidadDeCofresCobrados"};
+inline constexpr StoredInt chestsSaved{"countChestSaved"};
+inline constexpr StoredInt onlyGoToCollect{"OnlyGoToCollect"};
+inline constexpr StoredInt maxChestMaximum{"MaxChestMaximum", 3};
+inline constexpr StoredInt maxChestPay{"MaxChestCount", 100000};
+inline constexpr StoredInt maxChestStage{"MaxChestDesbloqueado"};
+inline constexpr StoredInt goalSpinChests{"GoalFiveSpinChestCheck"};
+inline constexpr StoredInt goalChallenges{"GoalThreeChallenges"};
+
+inline constexpr StoredInt turboCount{"TurboCount"};
+inline constexpr StoredFloat miniTurboCount{"MiniTurboCount"};
+
+inline constexpr StoredInt payMaxRecently{"PayMaxRecently"};
+inline constexpr StoredInt dailyPresentation{"DailyPresentation"};
+inline constexpr StoredInt moneditasComment{"moneditasComment"};
+inline constexpr StoredInt canAdvanceTime{"canAdvanceTime", 2};
+
+inline constexpr StoredFlag vipPassport{"VipPassport"};
+inline constexpr StoredFlag vipFreeTrial{"vipPassportFree10Minutes"};
+inline constexpr StoredInt vipDays{"VIPPasaporteTimeSaved"};
+inline constexpr StoredText storeGift{"AreThereGiftToCollect", "None"};
+inline constexpr StoredInt goldGift{"GiftsForYou", 1};
+
+inline constexpr StoredInt swaps{"intercambiarSimbolos", 3};
+inline constexpr StoredInt wilds{"ponerUnWild", 3};
+inline constexpr StoredInt wildReels{"moverColumna", 3};
+inline constexpr StoredInt wildRefill{"powerUp1Maximum", 3};
+
+// A card's level is stored under its bare name.
+inline constexpr StoredText mainCharacter{"MainCharacter", ""};
+inline constexpr StoredInt levelBoosters{"countBosterLevelCharacter", 2};
+inline std::string cardOrder(std::string_view card) {
+    return std::string(card) + "_order";
+}
+
+inline std::string countdownStart(std::string_view countdown) {
+    return std::string(countdown) + "_Time";
+}
+
+struct Machine {
+    StoredInt level;  // 0: locked
+    StoredInt linePoints;
+    StoredInt barLine;
+    StoredInt dobleBonus;
+    StoredInt lineBarRewards;
+    std::string_view linePrefix;  // followed by the payline's number
+};
+
+// In the order of `Slots`.
+inline constexpr std::array<Machine, machineCount> machines{{
+    {{"currentLevelFruitSlot", 1},
+     {"linePointsFruitSlot"},
+     {"barLineFruitSlot"},
+     {"dobleBonusFruitSlot"},
+     {"linesUpdateRewardFruitSlot"},
+     "yourLineasFruitSlot"},
+    {{"currentLevelEgiptian", 1},
+     {"linePointsEgiptian"},
+     {"barLineEgiptian"},
+     {"dobleBonusEgiptian"},
+     {"linesUpdateRewardEgyptSlot"},
+     "yourLineasEgiptian"},
+    {{"currentLevelThePirate"},
+     {"linePointsPirate"},
+     {"barLinePirate"},
+     {"dobleBonusPirate"},
+     {"linesUpdateRewardPiratesSlot"},
+     "yourLineasThePirate"},
+    {{"currentLevelParisFrance"},
+     {"linePointsParisFrance"},
+     {"barLineParisFrance"},
+     {"dobleBonusParisFrance"},
+     {"linesUpdateRewardParisSlot"},
+     "yourLineasParisFrance"},
+    {{"currentLevelTheOcean"},
+     {"linePointsTheOcean"},
+     {"barLineTheOcean"},
+     {"dobleBonusTheOcean"},
+     {"linesUpdateRewardOceanSlot"},
+     "yourLineasTheOcean"},
+    {{"currentLevelSugarBariloche"},
+     {"linePointsSugarBariloche"},
+     {"barLineSugarBariloche"},
+     {"dobleBonusSugarBariloche"},
+     {"linesUpdateRewardSugarBarilocheSlot"},
+     "yourLineasSugarBariloche"},
+}};
+
+}  // namespace vellorin::keys

@@ -1,0 +1,72 @@
+// The profile's creation, balances and options.
+#include "profile/user_data.h"
+
+#include "profile/manager_sounds.h"
+
+namespace vellorin {
+
+namespace {
+
+int storedOr(const StoredInt& balance, int unstored) {
+    const int stored = balance.get();
+    return stored == keys::absent ? unstored : stored;
+}
+
+}  // namespace
+
+void UserData::awake() {
+    userData = this;
+    device().keepScreenAwake(true);
+    AllLevelsInfo = object().get<Slot>();
+    slotGoals = object().get<SlotGoalsData>();
+    diaryGoals = object().get<DiaryGoalsData>();
+    lenguages = object().get<Lenguages>();
+    challenges = object().get<Challenges>();
+    currentLenguage = lenguages->startingLanguage();
+}
+
+int UserData::Money() const {
+    return storedOr(keys::money, money);
+}
+
+void UserData::SetMoney(int value) {
+    money = value;
+    keys::money.set(value);
+}
+
+int UserData::Diamond() const {
+    return storedOr(keys::diamond, diamond);
+}
+
+void UserData::SetDiamond(int value) {
+    diamond = value;
+    keys::diamond.set(value);
+}
+
+int UserData::balance(Consumibles currency) const {
+    if (currency == Consumibles::money) return Money();
+    return currency == Consumibles::diamond ? Diamond() : Stars();
+}
+
+void UserData::addBalance(Consumibles currency, long long amount) {
+    if (currency == Consumibles::money) AddMoney(amount);
+    if (currency == Consumibles::diamond) AddDiamond(amount);
+    if (currency == Consumibles::star) AddStars(amount);
+}
+
+void UserData::OnOffSound() {
+    SetSounds(!Sounds());
+    Sounds() ? ManagerSounds::instance->ActiveSound() : ManagerSounds::instance->MuteSound();
+}
+
+void UserData::OnOffMusic() {
+    SetMusic(!Music());
+    Music() ? ManagerSounds::instance->ActiveMusic() : ManagerSounds::instance->MuteMusic();
+}
+
+void UserData::SetLenguage(Idioms newLenguageToSet) {
+    currentLenguage = newLenguageToSet;
+    lenguages->SetMyLenguage(newLenguageToSet);
+}
+
+}  // namespace vellorin

@@ -1,0 +1,27 @@
+#include "profile/user_data_manager.h"
+
+#include "platform/engine.h"
+#include "profile/scene_controller.h"
+
+namespace vellorin {
+
+namespace {
+
+// The new object, or null when it was there already.
+Object* spawnIfMissing(std::string_view name) {
+    return engine().persistent().child(name) ? nullptr : engine().load(name, engine().persistent());
+}
+
+}  // namespace
+
+// They start in this order, and each relies on those before it having started.
+void UserDataManager::awake() {
+    spawnIfMissing(persistentName::profile);
+    spawnIfMissing(persistentName::characters);
+    spawnIfMissing(persistentName::chests);
+    if (const Object* created = spawnIfMissing(persistentName::sceneController)) {
+        created->get<SceneController>()->currentScene = thisScene;
+    }
+}
+
+}  // namespace vellorin

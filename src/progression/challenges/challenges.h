@@ -1,0 +1,59 @@
+// The ladder of challenges: 18 rivals of 9 levels each, every level a coin goal to be won against the clock. It lives
+// on the profile's object, so the challenge in progress is known on both sides of a scene change.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/behaviour.h"
+#include "profile/localized.h"
+#include "profile/machines.h"
+
+namespace vellorin {
+
+struct Rival {
+    std::string_view name;
+    std::array<Slots, 3> machines;  // of levels 1 to 3, 4 to 6 and 7 to 9
+    Localized youLose;              // what the rival says on winning
+};
+
+class Challenges : public Behaviour {
+public:
+    static constexpr int rivalCount = 18;
+    static constexpr int levelCount = 9;
+    static constexpr int levelsPerMachine = 3;
+
+    TheScene playingThisScene = TheScene::SceneTheLobby;
+    bool playingChallenge = false;
+    int currentChallengeMoneyGoal = 10000;
+    int currentChallengeMinits = 1;
+    int currentChallengeSeg = 20;        // seconds of the clock's first phase
+    float valuePointChallenge = 0.003f;  // how much the money bar grows for each coin won
+
+    // Rival 1 to 18.
+    static const Rival& rival(int number);
+
+    // The current rival's number and level, always within their ranges.
+    int CharactersChallenges() const;
+    void SetCharactersChallenges(int number);
+    int Currentlevel() const;
+    void SetCurrentlevel(int level);
+    // A won challenge waits to be paid. Stored, so that closing the game does not lose the prize.
+    bool WonIHaveToPay() const;
+    void SetWonIHaveToPay(bool due);
+
+    // Sets the goal and the bar's growth for the current rival and level, and answers the goal.
+    int CalculateCurrentGoal();
+    void RaiseCurrentLevel();
+    // The next rival; after the last, the first again.
+    void RiseCharacter();
+
+    const Rival& currentRival() const { return rival(CharactersChallenges()); }
+    const std::array<Slots, 3>& GetCurrentSlot() const { return currentRival().machines; }
+    Slots currentMachine() const;
+    std::string_view GetFrasesYouLoseSpanish() const { return currentRival().youLose.es; }
+    std::string_view GetFrasesYouLoseEnglish() const { return currentRival().youLose.en; }
+    std::string_view GetFrasesYouLosePortuges() const { return currentRival().youLose.pt; }
+};
+
+}  // namespace vellorin
