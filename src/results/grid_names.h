@@ -8,7 +8,7 @@
 namespace vellorin {
 
 inline constexpr int scriptedSessionCount = 20;
-inline constexpr int spinsPerSession = 30;
+inline constexpr int gridsPerSession = 30;
 inline constexpr int freeGameGridCount = 30;
 inline constexpr int fleecingGridCount = 109;
 inline constexpr int nearMissGridCount = 11;  // of each kind

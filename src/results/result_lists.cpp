@@ -102,7 +102,7 @@ bool takesVariant(const Character* character, int family, int spin) {
 GridList sessionTanda(int tanda, const Character* character) {
     GridList list;
     for (int family = (tanda - 1) * familiesPerTanda + 1; family <= tanda * familiesPerTanda; ++family) {
-        for (int spin = 1; spin <= spinsPerSession; ++spin) {
+        for (int spin = 1; spin <= gridsPerSession; ++spin) {
             // Two spins come twice: the plain grid leads the character's own in one and trails it in the other.
             const std::string plain = sessionGridName(family, spin);
             if (family == 2 && spin == 8) add(list, plain);
@@ -139,7 +139,7 @@ GridList sessionBlock(int session) {
     // The fifth and the sixth session play each other's family.
     const int family = session == 4 ? 6 : session == 5 ? 5 : session + 1;
     GridList list;
-    for (int spin = 1; spin <= spinsPerSession; ++spin) add(list, sessionGridName(family, spin));
+    for (int spin = 1; spin <= gridsPerSession; ++spin) add(list, sessionGridName(family, spin));
     return list;
 }
 
@@ -172,7 +172,7 @@ GridList tandaGrids(int tanda, std::string_view character) {
 
 GridList drawSession(GridList& pool, Random& random) {
     GridList drawn;
-    for (int block = 0; block < spinsPerSession / blockLength; ++block) {
+    for (int block = 0; block < gridsPerSession / blockLength; ++block) {
         // The pool's last five are drawn only when nothing else is left.
         const auto first = pool.begin() + random.range(0, static_cast<int>(pool.size()) - blockLength);
         drawn.insert(drawn.end(), first, first + blockLength);

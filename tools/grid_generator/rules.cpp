@@ -1,5 +1,6 @@
 #include "rules.h"
 
+#include "profile/session.h"
 #include "script.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@ namespace {
 using namespace symbol;
 
 constexpr int cellCount = rowCount * reelCount;
-constexpr int spinsPerChest = 25;  // ordinary play never shows a session's later spins
 
 // Measures
 
@@ -58,7 +58,7 @@ Families addGrids(Problem& problem) {
     for (int n = 1; n <= freeGameGridCount; ++n) families.freeGames.push_back(problem.add(freeGameGridName(n)));
     for (int family : {1, 2, 3, 4, 6, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}) {  // as they are played
         GridIds& grids = families.sessions[static_cast<std::size_t>(family - 1)];
-        for (int spin = family == 1 ? 0 : 1; spin <= spinsPerSession; ++spin) {
+        for (int spin = family == 1 ? 0 : 1; spin <= gridsPerSession; ++spin) {
             grids.push_back(problem.add(sessionGridName(family, spin)));
             if (hasVariant({family, spin})) grids.push_back(problem.add(variantGridName(family, spin)));
         }
@@ -154,7 +154,7 @@ Range scattersOn(int spin, const std::vector<ScatterSpin>& scripted) {
 }
 
 void sessionRules(Problem& problem, int family, const SessionScript& script) {
-    for (int spin = family == 1 ? 0 : 1; spin <= spinsPerSession; ++spin) {
+    for (int spin = family == 1 ? 0 : 1; spin <= gridsPerSession; ++spin) {
         const GridId grid = plainOf(problem, {family, spin});
         requireCount(problem, grid, Free, scattersOn(spin, script.free));
         requireCount(problem, grid, Bonus, scattersOn(spin, script.bonus));
@@ -239,7 +239,7 @@ void lessonRules(Problem& problem) {
 
 // Lines 1 to 5 return three quarters of the stakes, over the spins of ordinary play and over the whole script.
 void returnRules(Problem& problem) {
-    for (int lastSpin : {spinsPerChest, spinsPerSession}) {
+    for (int lastSpin : {spinsPerSession, gridsPerSession}) {
         GridIds grids;
         for (int family = 1; family <= scriptedSessionCount; ++family) {
             for (int spin = 1; spin <= lastSpin; ++spin) grids.push_back(plainOf(problem, {family, spin}));
