@@ -15,20 +15,22 @@ endif()
 set(VELLORIN_BAKE_CACHE ${default_cache} CACHE PATH "Where baked pictures and sounds are kept for reuse")
 
 set(baked_folder ${PROJECT_BINARY_DIR}/assets)
-set(bake ${PROJECT_SOURCE_DIR}/tools/bake)
+set(bake ${PROJECT_SOURCE_DIR}/cmake/bake.cmake)
+set(run_step ${CMAKE_COMMAND} -DCACHE_FOLDER=${VELLORIN_BAKE_CACHE})
 set(baked_files)
 
 set(art_folder ${PROJECT_SOURCE_DIR}/assets/art)
 file(GLOB_RECURSE pictures CONFIGURE_DEPENDS RELATIVE ${art_folder} ${art_folder}/*.svg)
 list(FILTER pictures EXCLUDE REGEX "(^|/)parts/")
-foreach(picture IN LISTS pictures)
-    string(REGEX REPLACE "\\.svg$" "" name ${picture})
+list(TRANSFORM pictures REPLACE "\\.svg$" "" OUTPUT_VARIABLE picture_names)
+foreach(name IN LISTS picture_names)
+    set(source ${art_folder}/${name}.svg)
     set(stem ${baked_folder}/art/${name})
     set(depfile ${PROJECT_BINARY_DIR}/picture_parts/${name}.d)
     add_custom_command(
         OUTPUT ${stem}.png ${stem}@2x.png
-        COMMAND ${bake} picture ${VELLORIN_BAKE_CACHE} ${art_folder}/${picture} ${stem} ${depfile}
-        DEPENDS ${art_folder}/${picture} ${bake}
+        COMMAND ${run_step} -DSTEP=picture -DSOURCE=${source} -DOUTPUT=${stem} -DDEPFILE=${depfile} -P ${bake}
+        DEPENDS ${source} ${bake}
         DEPFILE ${depfile}
         COMMENT "Baking picture ${name}"
         VERBATIM)
@@ -36,11 +38,14 @@ foreach(picture IN LISTS pictures)
 endforeach()
 
 list(TRANSFORM pictures PREPEND ${art_folder}/)
-file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/picture_sources.txt CONTENT "${pictures}") # notices removals
+set(name_list ${PROJECT_BINARY_DIR}/picture_names.txt)
+list(JOIN picture_names "\n" lines)
+file(CONFIGURE OUTPUT ${name_list} CONTENT "${lines}")
 add_custom_command(
     OUTPUT ${baked_folder}/pictures.txt
-    COMMAND ${bake} manifest ${art_folder} ${baked_folder}/pictures.txt
-    DEPENDS ${pictures} ${PROJECT_BINARY_DIR}/picture_sources.txt ${bake}
+    COMMAND ${run_step} -DSTEP=manifest -DART=${art_folder} -DSOURCE=${name_list} -DOUTPUT=${baked_folder}/pictures.txt
+        -P ${bake}
+    DEPENDS ${pictures} ${name_list} ${bake}
     COMMENT "Listing the pictures"
     VERBATIM)
 list(APPEND baked_files ${baked_folder}/pictures.txt)
@@ -55,7 +60,8 @@ foreach(tune IN LISTS tunes)
     endif()
     add_custom_command(
         OUTPUT ${baked_folder}/sound/${clip}
-        COMMAND ${bake} sound ${VELLORIN_BAKE_CACHE} ${sound_folder}/${tune} ${baked_folder}/sound/${clip}
+        COMMAND ${run_step} -DSTEP=sound -DSOURCE=${sound_folder}/${tune} -DOUTPUT=${baked_folder}/sound/${clip}
+            -P ${bake}
         DEPENDS ${sound_folder}/${tune} ${bake} ${PROJECT_SOURCE_DIR}/tools/bake_sound
         COMMENT "Baking sound ${clip}"
         VERBATIM)

@@ -42,11 +42,14 @@ void ScrollList::scrollTo(float offset) {
     }
 }
 
+float ScrollList::offsetShowing(const Object& item) const {
+    const Vec2 inContent = object().worldTransform().inverse()(item.worldPosition().xy()) - content->position.xy();
+    return horizontal ? inContent.x - object().size.x / 2 : -inContent.y - object().size.y / 2;
+}
+
 void ScrollList::reveal(const Object& item) {
     glide_ = 0;
-    scrollTo(offset_);
-    const Vec2 away = object().worldTransform().inverse()(item.worldPosition().xy()) - object().rect().centre();
-    scrollTo(offset_ + (horizontal ? away.x : -away.y));
+    scrollTo(offsetShowing(item));
 }
 
 void ScrollList::drag(Vec2 movement) {

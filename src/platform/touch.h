@@ -54,7 +54,9 @@ public:
 
     float offset() const { return offset_; }
     void scrollTo(float offset);
-    // Scrolls so that something in the content stands as near the middle as it can.
+    // The offset at which something in the content would stand in the middle.
+    float offsetShowing(const Object& item) const;
+    // Scrolls as near to that as it can.
     void reveal(const Object& item);
     // Follows a movement of the pointer, and glides on after it.
     void drag(Vec2 movement);

@@ -1,0 +1,142 @@
+#include "platform/desktop/textures.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vellorin {
+namespace {
+
+constexpr Uint32 pixelFormat = SDL_PIXELFORMAT_BGRA32;
+struct Pixel {
+    Uint8 b, g, r, a;
+};
+
+// Pictures this wide are backgrounds: never drawn small, and too heavy to keep after their screen has gone.
+constexpr float backgroundWidth = 1000;
+constexpr std::uint64_t framesKeptIdle = 30 * 60, framesBackgroundKeptIdle = 2 * 60;
+constexpr int mostLevels = 4;
+
+sdl::Surface makeSurface(int width, int height) {
+    return sdl::Surface(sdl::need(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, pixelFormat), "out of memory"));
+}
+
+std::span<Pixel> rowOf(const SDL_Surface& surface, int y) {
+    return {reinterpret_cast<Pixel*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch),
+            static_cast<std::size_t>(surface.w)};
+}
+
+template <class Change>
+void forEachPixel(SDL_Surface& surface, Change change) {
+    for (int y = 0; y < surface.h; ++y) std::ranges::for_each(rowOf(surface, y), change);
+}
+
+bool isOpaque(const SDL_Surface& surface, int margin) {
+    for (int y = margin; y < surface.h - margin; ++y) {
+        const auto row = rowOf(surface, y);
+        for (int x = margin; x < surface.w - margin; ++x) {
+            if (row[x].a != 255) return false;
+        }
+    }
+    return true;
+}
+
+void premultiply(Pixel& pixel) {
+    if (pixel.a == 255) return;
+    for (Uint8* channel : {&pixel.b, &pixel.g, &pixel.r}) {
+        *channel = static_cast<Uint8>((*channel * pixel.a + 127) / 255);
+    }
+}
+
+// The look of something locked: its brightness alone, a little dimmed.
+void drainColor(Pixel& pixel) {
+    pixel.r = pixel.g = pixel.b = static_cast<Uint8>((pixel.r * 66 + pixel.g * 128 + pixel.b * 26) / 256);
+}
+
+sdl::Surface halved(SDL_Surface& surface) {
+    sdl::Surface half = makeSurface((surface.w + 1) / 2, (surface.h + 1) / 2);
+    SDL_SoftStretchLinear(&surface, nullptr, half.get(), nullptr);
+    return half;
+}
+
+SDL_BlendMode premultipliedMode(SDL_BlendFactor kept) {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, kept, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE, kept,
+                                      SDL_BLENDOPERATION_ADD);
+}
+
+}  // namespace
+
+AlphaFormat::AlphaFormat(SDL_Renderer* renderer)
+    : premultiplied_(SDL_SetRenderDrawBlendMode(renderer, premultipliedMode(SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA)) ==
+                     0) {}
+
+SDL_BlendMode AlphaFormat::mode(Blend blend) const {
+    const bool adds = blend == Blend::additive;
+    if (premultiplied_) return premultipliedMode(adds ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+    return adds ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+SDL_Color AlphaFormat::vertexColor(Color color) const {
+    const auto unit = [](float value) { return value > 0 ? std::min(value, 1.f) : 0.f; };
+    const auto byte = [](float value) { return static_cast<Uint8>(value * 255 + 0.5f); };
+    const float weight = premultiplied_ ? unit(color.a) : 1;
+    return {byte(unit(color.r) * weight), byte(unit(color.g) * weight), byte(unit(color.b) * weight),
+            byte(unit(color.a))};
+}
+
+sdl::Texture makeTexture(SDL_Renderer* renderer, int width, int height) {
+    sdl::Texture texture(sdl::need(SDL_CreateTexture(renderer, pixelFormat, SDL_TEXTUREACCESS_STATIC, width, height),
+                                   "a texture cannot be made"));
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+void Textures::beginFrame(float windowScale) {
+    const int density = windowScale > 1.1f ? 2 : 1;
+    if (std::exchange(density_, density) != density) sheets_.clear();
+    if (++frame_ % 30 != 0) return;
+    std::erase_if(sheets_, [this](const auto& entry) {
+        const bool background = entry.first.first->size.x >= backgroundWidth;
+        return frame_ - entry.second.lastDrawn > (background ? framesBackgroundKeptIdle : framesKeptIdle);
+    });
+}
+
+const Textures::Sheet& Textures::sheet(const PictureInfo& picture, bool grey) {
+    Sheet& found = sheets_[{&picture, grey}];
+    if (found.levels.empty()) found = load(picture, grey);
+    found.lastDrawn = frame_;
+    return found;
+}
+
+SDL_Texture* Textures::level(const Sheet& sheet, float magnification) const {
+    std::size_t index = 0;
+    for (float share = magnification / static_cast<float>(density_); share < 0.55f; share *= 2) {
+        if (index + 1 == sheet.levels.size()) break;
+        ++index;
+    }
+    return sheet.levels[index].get();
+}
+
+Textures::Sheet Textures::load(const PictureInfo& picture, bool grey) const {
+    const std::string file = assets_.pictureFile(picture.name, density_);
+    const std::string failure = "the picture " + picture.name + " cannot be read";
+    sdl::Surface surface(sdl::need(IMG_Load(file.c_str()), failure));
+    surface.reset(sdl::need(SDL_ConvertSurfaceFormat(surface.get(), pixelFormat, 0), failure));
+
+    Sheet loaded{.opaque = isOpaque(*surface, 0)};
+    loaded.opaqueMiddle = picture.border > 0 && isOpaque(*surface, static_cast<int>(picture.border) * density_);
+    if (grey) forEachPixel(*surface, drainColor);
+    if (format_.premultiplied() && !loaded.opaque) forEachPixel(*surface, premultiply);
+
+    const int levels = picture.border > 0 || picture.size.x >= backgroundWidth ? 1 : mostLevels;
+    for (int index = 0; index < levels; ++index) {
+        if (index > 0) surface = halved(*surface);
+        SDL_Texture* texture = loaded.levels.emplace_back(makeTexture(renderer_, surface->w, surface->h)).get();
+        SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch);
+        if (std::min(surface->w, surface->h) < 48) break;
+    }
+    return loaded;
+}
+
+}  // namespace vellorin

@@ -1,0 +1,57 @@
+// The pictures as textures. Each is loaded when it is first drawn, at the density that the window needs, and dropped
+// when it has not been drawn for a while. Smaller copies keep a picture smooth when it is drawn well below its size.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "platform/desktop/asset_folder.h"
+#include "platform/desktop/sdl.h"
+
+namespace vellorin {
+
+// How textures hold their transparency. Colours multiplied by their alpha filter without dark fringes; SDL's software
+// renderer cannot blend those, but does not filter either.
+class AlphaFormat {
+public:
+    explicit AlphaFormat(SDL_Renderer* renderer);
+
+    bool premultiplied() const { return premultiplied_; }
+    SDL_BlendMode mode(Blend blend) const;
+    SDL_Color vertexColor(Color color) const;
+
+private:
+    bool premultiplied_;
+};
+
+sdl::Texture makeTexture(SDL_Renderer* renderer, int width, int height);
+
+class Textures {
+public:
+    struct Sheet {
+        std::vector<sdl::Texture> levels;  // each half the size of the one before
+        bool opaque = false;
+        bool opaqueMiddle = false;  // of a nine-slice
+        std::uint64_t lastDrawn = 0;
+    };
+
+    Textures(SDL_Renderer* renderer, const AssetFolder& assets, AlphaFormat format)
+        : renderer_(renderer), assets_(assets), format_(format) {}
+
+    void beginFrame(float windowScale);
+    const Sheet& sheet(const PictureInfo& picture, bool grey);
+    // The copy for drawing each pixel of the picture's own size over `magnification` pixels of the window.
+    SDL_Texture* level(const Sheet& sheet, float magnification) const;
+
+private:
+    Sheet load(const PictureInfo& picture, bool grey) const;
+
+    SDL_Renderer* renderer_;
+    const AssetFolder& assets_;
+    AlphaFormat format_;
+    std::map<std::pair<const PictureInfo*, bool>, Sheet> sheets_;
+    std::uint64_t frame_ = 0;
+    int density_ = 1;
+};
+
+}  // namespace vellorin

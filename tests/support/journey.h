@@ -1,0 +1,62 @@
+// The fixture of journeys: the real game, played by touch, on a data folder of its own.
+//
+//     launch({.prefs = {{"Money", 500}}, .locale = SystemLanguage::spanish});
+//     tapWhenReady("ClickEnterInTheGame");
+//     waitFor("B_Spin");
+//
+// A step that cannot be done ends the test, at the caller's line, with what was on screen. A test also fails if the
+// game asks for a picture, a sound or a resource that does not exist.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <source_location>
+
+#include "playtest/driver.h"
+#include "support/temp_folder.h"
+
+namespace vellorin {
+
+class Journey : public testing::Test {
+protected:
+    using Where = std::source_location;
+    static constexpr Seconds patience = 30s;
+
+    ~Journey() override;
+
+    // Starts the game and runs its first frame. Launching again keeps what was stored.
+    void launch(const Launch& options = {});
+    // Kills the game and starts it again, `away` later by the device's clock.
+    void restart(std::chrono::seconds away = {});
+    Driver& game() { return *driver_; }
+
+    void tap(std::string_view control, Where where = Where::current());
+    void tapWhenReady(std::string_view control, Seconds limit = patience, Where where = Where::current());
+    void back() { game().back(); }
+
+    void wait(Seconds time) { game().run(time); }
+    void waitFor(std::string_view control, Seconds limit = patience, Where where = Where::current());
+    void waitUntil(const std::function<bool()>& condition, Seconds limit = patience, Where where = Where::current());
+    void moveClock(std::chrono::seconds by) { game().phone().moveClock(by); }
+
+    bool hasControl(std::string_view name) { return game().canTap(name); }
+    // Whether a label on screen contains this.
+    bool hasText(std::string_view part);
+    int storedInt(std::string_view key, int fallback = 0) { return prefs().getInt(key, fallback); }
+    std::string storedText(std::string_view key) { return prefs().getString(key); }
+    // Sounds, analytics, addresses and log since the launch, or since game().takeEvents().
+    Recording& recorded() { return game().phone().recorded; }
+    // The scene, controls and texts, for the message of a failure.
+    std::string screen();
+
+private:
+    [[noreturn]] void giveUp(const std::string& why, Where where);
+    void stop();
+
+    TempFolder data_;
+    Launch options_;
+    std::unique_ptr<Driver> driver_;
+};
+
+}  // namespace vellorin
