@@ -3,6 +3,7 @@
 set(VELLORIN_STORE_PAGE "" CACHE STRING "Address that the rate-us control opens")
 set(VELLORIN_ADVERT_APP_ID "" CACHE STRING "The game's identifier with the interstitial-advert service")
 set(VELLORIN_ADVERT_UNIT_ID "" CACHE STRING "The ad unit of the interstitial-advert service")
+set(VELLORIN_ADVERT_TIER_UNITS "" CACHE STRING "Ad units of the tiers 50 45 40 35 30 25 20 15 13 7 4 3, between blanks")
 set(VELLORIN_VIDEO_GAME_ID "" CACHE STRING "The game's identifier with the video-advert service")
 option(VELLORIN_DEBUG_PANEL "Let the lobby's debug panel be opened" ON)
 

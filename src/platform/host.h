@@ -61,12 +61,26 @@ public:
     virtual void record(const AnalyticsEvent& event) = 0;
 };
 
+class InterstitialService;
+class NotificationService;
+class PurchasingService;
+class VideoAdsService;
+
+// The phone's services. Each has a header of its own.
+struct Services {
+    PurchasingService& purchasing;
+    VideoAdsService& videoAds;
+    InterstitialService& interstitials;
+    NotificationService& notifications;
+};
+
 struct Host {
     Assets& assets;
     Speaker& speaker;
     Device& device;
     PreferenceStore& store;
     AnalyticsService& analytics;
+    Services services;
 };
 
 }  // namespace vellorin

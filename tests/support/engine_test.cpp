@@ -22,7 +22,8 @@ EngineTest::~EngineTest() {
 void EngineTest::restart(const std::function<void(Engine&)>& install) {
     static AssetFolder assets;
     stop();
-    engine_ = std::make_unique<Engine>(Host{assets, phone, phone, store, phone}, seed);
+    standIns.emplace();
+    engine_ = std::make_unique<Engine>(Host{assets, phone, phone, store, phone, standIns->services()}, seed);
     if (install) {
         install(*engine_);
     } else {

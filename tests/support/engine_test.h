@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/desktop/simulated_device.h"
+#include "platform/desktop/stand_ins/stand_ins.h"
 #include "platform/engine.h"
 
 namespace vellorin {
@@ -50,6 +51,7 @@ protected:
     SimulatedDevice phone;  // clock, language, and the record of sounds, analytics, addresses and log
     Recording& recorded = phone.recorded;
     MemoryStore store;
+    std::optional<StandIns> standIns;       // of this run
     std::uint64_t seed = 1;                 // of the next restart
     std::set<std::string> expectedMissing;  // for tests that ask for an absent asset on purpose
 

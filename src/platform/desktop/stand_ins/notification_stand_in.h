@@ -1,0 +1,18 @@
+// Stands in for the phone's notifications: when one is due, a banner slides in at the top of the window for a moment.
+// It takes no touch.
+#pragma once
+
+#include <vector>
+
+#include "platform/notifications.h"
+
+namespace vellorin {
+
+class NotificationStandIn : public NotificationService {
+public:
+    std::vector<Notification> scheduled;  // in order, until someone takes them
+
+    void schedule(const Notification& notification) override;
+};
+
+}  // namespace vellorin
