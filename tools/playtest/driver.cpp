@@ -51,7 +51,7 @@ private:
 Driver::Driver(const std::filesystem::path& data, const Launch& launch)
     : store_(data),
       viewport_{launch.size},
-      engine_({assets_, phone_, phone_, filled(store_, launch.prefs), phone_}, launch.seed) {
+      engine_({assets_, phone_, phone_, filled(store_, launch.prefs), phone_, standIns_.services()}, launch.seed) {
     phone_.systemLanguage = launch.locale;
     phone_.setClock(launch.now);
     if (store_.setAside()) phone_.log("A damaged store was set aside as " + store_.setAside()->string());

@@ -8,6 +8,7 @@
 #include "platform/desktop/asset_folder.h"
 #include "platform/desktop/simulated_device.h"
 #include "platform/desktop/sqlite_store.h"
+#include "platform/desktop/stand_ins/stand_ins.h"
 #include "platform/desktop/window.h"
 #include "platform/engine.h"
 #include "scenes/game.h"
@@ -59,6 +60,7 @@ public:
 
     Engine& engine() { return engine_; }
     SimulatedDevice& phone() { return phone_; }
+    StandIns& standIns() { return standIns_; }
     const Viewport& viewport() const { return viewport_; }
 
 private:
@@ -70,6 +72,7 @@ private:
     AssetFolder assets_;
     SqliteStore store_;
     SimulatedDevice phone_;
+    StandIns standIns_;
     Viewport viewport_;
     std::optional<Window> window_;
     Engine engine_;

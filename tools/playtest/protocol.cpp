@@ -97,11 +97,28 @@ Json events(Driver& driver) {
         analytics.push_back({{"name", name}});
         if (!parameter.empty()) analytics.back().update({{"parameter", parameter}, {"value", value}});
     }
+    Json notifications = Json::array();
+    for (const Notification& each : std::exchange(driver.standIns().notifications.scheduled, {})) {
+        notifications.push_back(
+            {{"id", each.id}, {"delay", each.delay.count()}, {"title", each.title}, {"message", each.message}});
+    }
     return {{"sounds", recorded.sounds},
             {"analytics", analytics},
-            {"notifications", Json::array()},
+            {"notifications", notifications},
             {"urls", recorded.urls},
             {"log", recorded.log}};
+}
+
+void setService(Driver& driver, Words& words) {
+    const std::string_view service = words.next(), state = words.last();
+    if (state != "up" && state != "down") refuse("expected up or down", state);
+    if (service == "purchasing") {
+        driver.standIns().purchasing.up = state == "up";
+    } else if (service == "adverts") {
+        driver.standIns().setAdvertsUp(state == "up");
+    } else {
+        refuse("unknown service", service);
+    }
 }
 
 // The commands that only ask, and take no arguments.
@@ -143,6 +160,7 @@ const std::map<std::string_view, void (*)(Driver&, Words&)> actions{
          const std::chrono::duration<double> by(number(words.last(), -century, century));
          driver.phone().moveClock(std::chrono::round<std::chrono::milliseconds>(by));
      }},
+    {"service", setService},
     {"shot", [](Driver& driver, Words& words) { driver.shot(words.rest()); }},
 };
 
