@@ -109,7 +109,7 @@ void Input::release() {
     // A held button shrinks; it is judged at its own size, or a touch on its very edge would miss.
     Object& object = held->object();
     const Vec3 swell = std::exchange(object.swell, Vec3{});
-    const bool completed = hitTest(pointer_) == held.get();
+    const bool completed = hitTest(pointer_) == held.get() && length(pointer_ - pressedAt_) <= longestTap;
     object.swell = swell;
     held->onRelease(completed);
 }

@@ -11,6 +11,8 @@
 namespace vellorin {
 
 inline constexpr char backKey = '\x1b';
+// A pointer that travels further between press and release has swiped, not tapped.
+inline constexpr float longestTap = 70;
 
 struct InputEvent {
     enum class Kind { press, move, release, wheel, key };

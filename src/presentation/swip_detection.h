@@ -14,6 +14,8 @@ public:
     // Acts as a swipe to the left and stops detecting.
     void CallLeftSwip();
 
+    Vec2 pressedAt() const { return firstPressPos; }
+
     void update() override { Swipe(); }
 
 private:

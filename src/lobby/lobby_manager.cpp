@@ -1,0 +1,179 @@
+#include "lobby/lobby_manager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "build_settings.h"
+#include "lobby/lobby_keys.h"
+#include "profile/manager_sounds.h"
+#include "profile/scene_controller.h"
+#include "progression/chests/manager_chest.h"
+
+namespace vellorin {
+namespace {
+
+constexpr int levelForMoreSlots = 3;
+constexpr int chestsBetweenGifts = 5;
+constexpr int coinGiftsBeforeTheVip = 4;
+
+constexpr Localized needLevel{.es = "Necesitas nivel 3", .pt = "Você precisa do nível 3", .en = "You need level 3"};
+constexpr Localized winStars{.es = "Gana estrellas y sube de nivel el tragamonedas",
+                             .pt = "Ganhe estrelas e suba de nível no Slot",
+                             .en = "Win stars and level up the Slot"};
+constexpr Localized thanks{.es = "¡Muchas gracias!", .pt = "Muito obrigado!", .en = "Thanks a lot!"};
+
+}  // namespace
+
+void LobbyManager::start() {
+    profile().LoadAd();
+    if (profile().CurrentSession() != Session::Session1) profile().ShowAd();
+    DailyGoalsCheck();
+    if (noPrenderNada) return;
+    if (OnDebug) {
+        profile().SetCurrentSession(DebugCurrentSession);
+        profile().SetCurrentTiros(debugCurrentTiro);
+    }
+    ActualizeData();
+    CheckWhatIHaveToPutOn();
+}
+
+// A chest that hides the lobby drops its waits, and the pause must not outlive its own.
+void LobbyManager::onDisable() {
+    eventSystem->show();
+}
+
+void LobbyManager::ActualizeData() {
+    mySessionActual = profile().CurrentSession();
+    myTirosActual = profile().currentTiros();
+}
+
+void LobbyManager::CheckWhatIHaveToPutOn() {
+    const bool newPlayer =
+        mySessionActual == Session::Session1 && myTirosActual == 0 && profile().OnlyGoToCollect() != 1;
+    if (newPlayer && !std::exchange(profile().theInitialAwardHaveBeenPaid, true)) {
+        theLobby->show();
+    } else {
+        theLobby->show();
+    }
+}
+
+void LobbyManager::B_ActiveLobby() {
+    ResetTheLobby();
+    theLobby->show();
+    ActualizeData();
+    UpdateAllBarsGui();
+    DailyGoalsCheck();
+    openEarnedButtons();
+    characterMainCard->CopyCharacter(*profile().MainCurrentCharacter());
+    SetLobby();
+}
+
+void LobbyManager::ResetTheLobby() {
+    B_EraseCurrentCorrutine();
+    for (const auto& hand : {handTutoSlot, handTutoLevelUp, handTutoChestSpin}) hand->hide();
+    characterMainCard->OffChat();
+}
+
+void LobbyManager::IhaveRaisenTheLevel() {
+    ResetTheLobby();
+    openEarnedButtons();
+}
+
+void LobbyManager::UpdateAllBarsGui() {
+    for (const auto& bar : informativesBar) bar->UpdateGui();
+}
+
+void LobbyManager::StopEventSystem() {
+    eventSystem->hide();
+    inputPause_.cancel();
+    inputPause_ = after(0.32s, [this] { eventSystem->show(); });
+}
+
+void LobbyManager::DailyGoalsCheck() {
+    const bool waiting = profile().AllGoalsHasBeenPaid();
+    dailyGoalsWatch->TimeHasFinished.leave(*this);
+    if (waiting) {
+        dailyGoalsWatch->StartWatch(watchName::dailyGoals);
+        dailyGoalsWatch->TimeHasFinished.subscribe(*this, &LobbyManager::DiaryBonusWatch_TimeHasFinished);
+    }
+    dailyGoalsWatch->object().setActive(waiting);
+}
+
+void LobbyManager::DiaryBonusWatch_TimeHasFinished() {
+    dailyGoalsWatch->TimeHasFinished.leave(*this);
+    // The panel's own countdown may have brought the goals back already, and some may be done again.
+    if (profile().AllGoalsHasBeenPaid()) {
+        for (int goal = 0; goal < dailyGoal::count; ++goal) profile().ResetGoal(goal);
+    }
+    dailyGoalsWatch->object().hide();
+}
+
+void LobbyManager::openEarnedButtons() {
+    for (int machine = 1; machine <= machineCount; ++machine) {
+        if (profile().GetMyLevel(static_cast<Slots>(machine)) >= levelForMoreSlots) ActiveButtons();
+    }
+}
+
+void LobbyManager::ActiveButtons() {
+    for (const auto& button : buttonStore) button->show();
+    buttonMoreSlots->show();
+    buttonMoreSlotsOff->hide();
+}
+
+void LobbyManager::CuandoTocasElbotonDelSlotYNoPodes() {
+    playSound(MenuSounds::itCanNot);
+    if (refusalPause_.pending()) return;
+    refusalPause_ = after(4s, [] {});
+    characterMainCard->OffChat();
+    characterMainCard->DoChat(needLevel);
+    characterMainCard->DoChat(winStars);
+    characterMainCard->OffChat(8s);
+}
+
+void LobbyManager::EnterInTheGame(TheScene scene) {
+    sceneToLoad = scene;
+    finalTransition->show();
+    b_PlaySoundClickLevel();
+}
+
+void LobbyManager::b_LoadGameScene() {
+    SceneController::instance->ChangeScene(sceneToLoad);
+}
+
+void LobbyManager::PayChestSpin() {
+    b_PlaySoundClickLevel();
+}
+
+void LobbyManager::SubirDeSession() {
+    if (profile().SpinPoints() == spinsPerSession) profile().SetSpinPoints(0);
+    ActualizeData();
+}
+
+Gifts LobbyManager::CheckPayGift() {
+    const int chests = profile().CantidadDeCofresCobrados();
+    if (chests <= keys::giftDue.get()) return Gifts::None;
+    keys::giftDue.set(saturatingAdd(chests, chestsBetweenGifts));
+    keys::giftsPaid.add(1);
+    if (keys::giftsPaid.get() <= coinGiftsBeforeTheVip) {
+        return profile().VIPPasaporte() || profile().VipPassportFree10Minutes() ? Gifts::VipCoins : Gifts::SimpleCoins;
+    }
+    keys::giftsPaid.set(0);
+    return Gifts::TheVip;
+}
+
+void LobbyManager::b_PlaySoundCloseMenu() {
+    playSound(MenuSounds::closeMenu);
+}
+
+void LobbyManager::b_PlaySoundClickLevel() {
+    playSound(MenuSounds::buttonOk);
+}
+
+void LobbyManager::b_GoToComment() {
+    if (!build::storePage.empty()) device().openUrl(build::storePage);
+    characterMainCard->OffChat();
+    keys::rated.set(1);
+    characterMainCard->DoChat(thanks, 0.6s);
+}
+
+}  // namespace vellorin

@@ -1,0 +1,56 @@
+// The player's main character, in the lobby and in a machine. It changes pose when touched, celebrates big wins, and is
+// the game's voice: hints, refusals and praise all come through its chat balloon.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "presentation/fade_in.h"
+#include "presentation/movers.h"
+#include "progression/characters/character_card.h"
+
+namespace vellorin {
+
+class CharacterMainCard : public CharacterCard {
+public:
+    Ref<Image> imagenDelPersonaje;   // the portrait
+    Ref<Image> qualityImage;         // the medal
+    Ref<Image> backgroundCharacter;  // the podium; only the lobby has one
+    Ref<Label> textName;
+    std::vector<Picture> qualityImages;  // three medals, then three podiums
+    bool imInTheGame = false;            // in a machine, not in the lobby
+
+    Ref<Object> imageChat;  // the balloon; it carries a FadeIn that fades out, and a SimpleZoomEffect
+    Ref<Label> textChat;
+    Ref<Object> puntaChat;  // the balloon's tail
+    Ref<Object> buttonInChat, buttonInChat2;
+    std::vector<Ref<Object>> positionsBallon;
+    Seconds TimeOfRead = 1.3s;
+
+    void SetMyIdentity(const CardIdentity& identity) override;
+    void CopyCharacter(const CharacterCard& characterToCopy) { SetMyIdentity(characterToCopy.identity()); }
+
+    // Says a line after the time given. With none it joins the queue, whose lines come `TimeOfRead` apart.
+    void DoChat(std::string chat, Seconds especificTime = 0s);
+    void DoChat(const Localized& chat, Seconds especificTime = 0s) { DoChat(chat.str(), especificTime); }
+    // Empties the queue and closes the balloon, now or later. A new line calls off a later closing.
+    void OffChat(Seconds waitToOff = 0s);
+    void ActiveButtonInChat();
+    void B_ChangePositionChat(int position);
+
+    void ChangeCharacterPose(bool mute);
+    void ChangeCharacterToPoseCelebrating();
+
+    void start() override { holdPose(2s); }
+
+private:
+    void say(const std::string& chat);
+    void strikePose(std::size_t pose);
+    void holdPose(Seconds time);
+
+    int howManyChats = 0;
+    std::size_t currentPose = 0;
+    Wait timeOffChat, blockChangeCharacter, backToStanding_;
+};
+
+}  // namespace vellorin

@@ -1,0 +1,119 @@
+#include "scenes/lobby/lobby_scene.h"
+
+#include <utility>
+
+#include "platform/animator.h"
+#include "presentation/sequencers.h"
+#include "presentation/use_giroscope.h"
+#include "scenes/persistent.h"
+#include "scenes/tuning.h"
+#include "scenes/widgets/characters.h"
+#include "scenes/widgets/counters.h"
+#include "scenes/widgets/effects.h"
+
+namespace vellorin {
+namespace {
+
+void addBackground(Object& root) {
+    Object& background = group(root, "Lobby background");
+    image(background, "lobby/background");
+    // The glints hang in front of the hall, and shift with the tilt of the device.
+    Object& glints = particles(background, fx::twinkles({1500, 620}, 22)).object();
+    background.add<UseGiroscope>().moveThis = glints;
+}
+
+void addTopBar(LobbyScene& lobby) {
+    constexpr float y = 318;
+    constexpr float plusButton = 34;
+    lobby.coins = currencyBar(lobby.panel, Consumibles::money, {.at = {-495, y}, .size = {250, 52}}, plusButton);
+    lobby.diamonds = currencyBar(lobby.panel, Consumibles::diamond, {.at = {-235, y}, .size = {210, 52}}, plusButton);
+    lobby.stars = currencyBar(lobby.panel, Consumibles::star, {.at = {305, y}, .size = {150, 52}});
+    lobby.manager.informativesBar = {lobby.coins, lobby.diamonds, lobby.stars};
+    image(lobby.panel, "ui/logo", {.at = {50, 304}, .scale = 0.62f});
+}
+
+void addRateAnswers(LobbyScene& lobby, CharacterMainCard& character, Object& balloon) {
+    constexpr Localized rate{.es = "¡Claro!", .pt = "Claro!", .en = "Sure!"};
+    constexpr Localized later{.es = "Luego", .pt = "Depois", .en = "Later"};
+    Object& answers = row(balloon, {.at = {0, -88}, .gap = 10});
+    character.buttonInChat = button(answers, "b_GoToComment", style::confirm, rate, {.size = {145, 64}})
+                                 .onTap(lobby.manager, &LobbyManager::b_GoToComment)
+                                 .object();
+    character.buttonInChat2 = button(answers, "CloseRatePrompt", style::plain, later, {.size = {145, 64}})
+                                  .onTap(character, &CharacterMainCard::OffChat, 0s)
+                                  .object();
+    character.buttonInChat->hide();
+    character.buttonInChat2->hide();
+}
+
+void addMainCharacter(LobbyScene& lobby) {
+    auto& character = mainCharacter(lobby.panel, Whereabouts::lobby, {.at = {-480, -45}, .scale = 1.02f});
+    lobby.manager.characterMainCard = character;
+    addRateAnswers(lobby, character, chatBalloon(character, lobby.panel, {.at = {-462, 212}, .size = {326, 122}}, -20));
+}
+
+void addMenuShelf(LobbyScene& lobby) {
+    image(lobby.panel, "ui/hud", {.at = {220, -334}, .size = {836, 100}});
+    const Vec2 overDailyGoals = menu::dailyGoals.at + Vec2{0, 68};
+    lobby.manager.dailyGoalsWatch = countdown(lobby.panel, tuning::dailyGoalsHours, {.at = overDailyGoals});
+}
+
+void addHands(LobbyScene& lobby) {
+    LobbyManager& manager = lobby.manager;
+    Object& hands = group(lobby.panel, "Hands");
+    manager.handTutoSlot = hand(hands, "handTutoSlot", lobbyPlace::carousel + Vec2{40, -110});
+    manager.handTutoVerMas = hand(hands, "handTutoVerMas", lobby.carousel->buttonRight->position.xy());
+    manager.handTutoLevelUp = hand(hands, "handTutoLevelUp", lobbyPlace::carousel + Vec2{135, -228}, 40);
+    manager.handTutoChestSpin = hand(hands, "handTutoChestSpin", lobbyPlace::spinChest + Vec2{110, 10}, 110);
+    manager.handTutoCharacters = hand(hands, "handTutoCharacters", menu::characters.at + Vec2{10, 20}, 130);
+    manager.handTutoDailyGoals = hand(hands, "handTutoDailyGoals", menu::dailyGoals.at + Vec2{10, 20}, 130);
+    lobby.carousel->handTuto = manager.handTutoSlot;
+}
+
+void addCurtains(LobbyScene& lobby) {
+    Object& curtain = closingCurtain(lobby.root);
+    curtain.get<Animator>()->at(curtainTime).subscribe(lobby.manager, &LobbyManager::b_LoadGameScene);
+    lobby.manager.finalTransition = curtain;
+    openingCurtain(lobby.root);
+}
+
+}  // namespace
+
+Button& menuButton(LobbyScene& lobby, std::string name, const MenuEntry& entry) {
+    auto& added = group(lobby.panel, std::move(name), {.at = entry.at, .size = {116, 124}}).add<Button>();
+    image(added.object(), entry.picture, {.at = {0, 8}});
+    const float room = std::min(160.f, 2 * (screenSize.x / 2 - entry.at.x) - 8);
+    caption(added.object(), entry.name, text::number.sized(20), {.at = {0, -50}, .size = {room, 28}});
+    return added.onTap([&manager = lobby.manager] {
+        manager.b_PlaySoundCloseMenu();
+        manager.handTutoCharacters->hide();
+        manager.handTutoDailyGoals->hide();
+    });
+}
+
+void buildLobby(Object& root) {
+    addSceneServices(root, TheScene::SceneTheLobby, "music/lobby");
+    addBackground(root);
+    Object& canvas = group(root, std::string(LobbyManager::objectName));
+    LobbyScene lobby{.root = root,
+                     .panel = hiddenGroup(canvas, "Lobby"),
+                     .screens = group(root, "Canvas - Main"),
+                     .manager = canvas.add<LobbyManager>()};
+    lobby.manager.theLobby = lobby.panel;
+    lobby.manager.eventSystem = group(root, "EventSystem").add<InputGate>().object();
+
+    addTopBar(lobby);
+    addCarousel(lobby);
+    addMainCharacter(lobby);
+    addMenuShelf(lobby);
+    addOptions(lobby);
+    addHands(lobby);
+    addCurtains(lobby);
+
+    // Last on the panel, so that all else is enabled by the time the hint is chosen.
+    group(lobby.panel, "Hints")
+        .add<ActiveEventOnEnabled>()
+        .eventToActive.subscribe(lobby.manager, &LobbyManager::B_ActiveLobby);
+}
+
+}  // namespace vellorin
