@@ -36,7 +36,15 @@ void buildCharacters(Object& root) {
 }
 
 void buildChestService(Object& root) {
-    root.add<ManagerChest>();
+    root.add<ManagerChest>().fatherGo = root.addChild("Chests");
+    auto& roots = root.add<OffOnObjects>();
+    roots.rutaLobbyCanvas = "Canvas - LobbyManager - On";
+    roots.rutaCanvasMain = "Canvas - Main";
+    roots.rutaLobbyBackgroundGeneral = "Lobby background";
+    roots.rutaGameCanvas = "Canvas - GameManager";
+    roots.rutaGameBackgroundGeneral = "Machine background";
+    roots.rutaBonusGame = "Bonus game";
+    roots.rutaBonusBackground = "Bonus background";
 }
 
 void buildSceneController(Object& root) {

@@ -1,0 +1,60 @@
+#include "progression/chests/special_offers.h"
+
+#include "profile/manager_sounds.h"
+#include "progression/characters/characters_manager.h"
+
+namespace vellorin {
+namespace {
+
+struct Offer {
+    std::string_view name;
+    Ref<CharacterCard> (CharactersManager::*giveCard)();
+    int coins, diamonds, boosters;
+};
+
+constexpr std::array<Offer, 3> offers{{
+    {"StoreSpecialOfferBronzeChest", &CharactersManager::GiveBronzeCharacter, 250000, 500, 1},
+    {"StoreSpecialOfferSilverChest", &CharactersManager::GiveSilverCharacter, 350000, 750, 2},
+    {"StoreSpecialOfferGoldChest", &CharactersManager::GiveGoldCharacter, 1000000, 1500, 3},
+}};
+
+constexpr Localized boosterWords{
+    .es = " carta nivel rápido", .pt = " cartão de nível rápido", .en = " faster level card"};
+
+}  // namespace
+
+void SpecialOffers::StartPaySpecialOffer(Chests kind) {
+    offer_ = static_cast<std::size_t>(kind) - static_cast<std::size_t>(Chests::StoreSpecialOfferBronzeChest);
+    const Offer& offer = offers.at(offer_);
+    logLine("i´m paying " + std::string(offer.name));
+    deal((*CharactersManager::instance.*offer.giveCard)());
+    namesTitles[offer_]->show();
+    chestPictures.show(spritesChests[offer_]);
+    boosterToPayText->text = "+ " + std::to_string(offer.boosters) + boosterWords.str();
+}
+
+std::vector<SteppedChest::Award> SpecialOffers::drawAwards() {
+    return {{Consumibles::money, offers[offer_].coins}, {Consumibles::diamond, offers[offer_].diamonds}};
+}
+
+void SpecialOffers::PlaySoundOpenChest() {
+    playSound(MenuSounds::raiseTurnCard);
+}
+
+void SpecialOffers::SetTitleCharacter() {
+    announceCharacter({.es = "Nuevo Jugador", .pt = "Novo jogador", .en = "New player"}, 1);
+}
+
+void SpecialOffers::Collect() {
+    if (!beginPayment()) return;
+    UserData& player = profile();
+    playSound(MenuSounds::buttonOk);
+    payCurrencies();
+    player.AddStars(currentPayStars);
+    player.NewCharacter(*cardCharacterThatIWillPay);
+    player.AddVipPasaporte(VipPasaporteProducts::ThreeDays, 0);
+    keys::levelBoosters.add(offers[offer_].boosters);
+    ManagerChest::instance->FinishChest(false);
+}
+
+}  // namespace vellorin

@@ -1,0 +1,32 @@
+// The reward for a full spin-points bar, paid in the lobby: stars, coins, diamonds and a character card, all multiplied
+// by the number of chests that the player has saved. In the first eight sessions it also climbs the session ladder.
+#pragma once
+
+#include "presentation/color_effects.h"
+#include "progression/chests/stepped_chest.h"
+
+namespace vellorin {
+
+class SpinChest : public SteppedChest {
+public:
+    static constexpr int MaxAwards = 4;
+
+    Ref<Label> textcountAwards;
+    Ref<EffectImageSimple> effectLevelUp;
+
+    void PlaySoundOpenChest();
+    void B_PlaySoundShowCard();
+    void SetTitleCharacter();
+    void Collect();
+
+    void awake() override;
+
+private:
+    std::vector<Award> drawAwards() override;
+    void showLevelUp();
+
+    int howCharactersPay = 1;  // the chests that this one stands for
+    bool dealtSilver_ = false;
+};
+
+}  // namespace vellorin

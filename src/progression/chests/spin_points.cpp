@@ -1,0 +1,71 @@
+#include "progression/chests/spin_points.h"
+
+#include "profile/user_data.h"
+#include "progression/chests/bubble_stars.h"
+
+namespace vellorin {
+namespace {
+
+constexpr int mostChests = 99;
+
+struct MaxStage {
+    Chests pays;
+    int nextSize;
+    bool lightsStar;
+};
+
+constexpr std::array<MaxStage, topMaxStage> maxStages{{
+    {Chests::MaxChest1, 5, false},
+    {Chests::MaxChest2, 10, false},
+    {Chests::MaxChest3, 10, true},
+    {Chests::MillionChest1, 10, true},
+}};
+
+const MaxStage& currentStage() {
+    return maxStages[static_cast<std::size_t>(std::max(maxChestStage(), 1) - 1)];
+}
+
+}  // namespace
+
+int savedChests() {
+    return std::clamp(profile().CountChestSaved(), 0, mostChests);
+}
+
+int maxChestSize() {
+    return std::clamp(profile().MaxChestMaximum(), 1, mostChests);
+}
+
+int maxChestStage() {
+    return std::clamp(profile().MaxChestDesbloqueado(), 0, topMaxStage);
+}
+
+bool chestsCanBeSaved() {
+    return profile().CurrentSession() > Session::Session8;
+}
+
+bool spinChestEarned() {
+    return savedChests() > 0 || profile().SpinPoints() >= pointsForAChest || profile().OnlyGoToCollect() != 0;
+}
+
+bool fullBarIsUndecided() {
+    return profile().SpinPoints() >= pointsForAChest && chestsCanBeSaved() && profile().OnlyGoToCollect() == 0 &&
+           savedChests() > 0;
+}
+
+bool maxChestEarned() {
+    return maxChestStage() > 0 && savedChests() >= maxChestSize() && profile().OnlyGoToCollect() == 0;
+}
+
+Chests maxChestKind() {
+    return currentStage().pays;
+}
+
+void settleMaxChest() {
+    const MaxStage& paid = currentStage();
+    profile().SetMaxChestDesbloqueado(std::min(maxChestStage() + 1, topMaxStage));
+    profile().SetMaxChestMaximum(paid.nextSize);
+    profile().SetOnlyGoToCollect(1);
+    if (paid.lightsStar) BubbleStars::owe();
+}
+
+}  // namespace vellorin

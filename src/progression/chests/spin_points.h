@@ -1,0 +1,32 @@
+// Where the player stands with spin chests and the MAX chest, read from the profile. The bars, the MAX chest and the
+// spin chest all go by these rules, so that they agree after a restart at any moment.
+#pragma once
+
+#include "progression/chests/chests.h"
+
+namespace vellorin {
+
+inline constexpr int pointsForAChest = 25;
+inline constexpr int topMaxStage = 4;
+
+// Kept within what play can reach, whatever is stored.
+int savedChests();
+int maxChestSize();
+int maxChestStage();  // 0: locked
+
+// From the ninth session on.
+bool chestsCanBeSaved();
+// Whether the lobby has a spin chest to pay.
+bool spinChestEarned();
+// Whether the bar is full with a chest that the saved ones do not include, because the player has not yet chosen
+// between saving and collecting it.
+bool fullBarIsUndecided();
+
+// Whether the MAX chest has been filled and not yet paid.
+bool maxChestEarned();
+// The chest that the current stage pays, which must not be 0.
+Chests maxChestKind();
+// The MAX chest has been paid: on to the next stage, with only the spin chests left to collect.
+void settleMaxChest();
+
+}  // namespace vellorin
