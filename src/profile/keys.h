@@ -10,6 +10,12 @@ namespace vellorin::keys {
 
 inline constexpr int absent = -1;
 
+inline std::string joined(std::string_view stem, std::string_view suffix) {
+    std::string key(stem);
+    key += suffix;
+    return key;
+}
+
 inline constexpr StoredInt money{"money", absent};
 inline constexpr StoredInt diamond{"diamond", absent};
 inline constexpr StoredInt stars{"stars"};
@@ -58,11 +64,11 @@ inline constexpr StoredInt wildRefill{"powerUp1Maximum", 3};
 inline constexpr StoredText mainCharacter{"MainCharacter", ""};
 inline constexpr StoredInt levelBoosters{"countBosterLevelCharacter", 2};
 inline std::string cardOrder(std::string_view card) {
-    return std::string(card) + "_order";
+    return joined(card, "_order");
 }
 
 inline std::string countdownStart(std::string_view countdown) {
-    return std::string(countdown) + "_Time";
+    return joined(countdown, "_Time");
 }
 
 struct Machine {

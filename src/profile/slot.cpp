@@ -9,7 +9,7 @@ const keys::Machine& keysOf(Slots machine) {
 }
 
 std::string lineKey(Slots machine, std::size_t line) {
-    return std::string(keysOf(machine).linePrefix) + std::to_string(line);
+    return keys::joined(keysOf(machine).linePrefix, std::to_string(line));
 }
 
 }  // namespace
