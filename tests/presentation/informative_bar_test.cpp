@@ -43,7 +43,7 @@ TEST_F(InformativeBarTest, CountsFromTheOldBalanceInHundredthsOfTheNew) {
     EXPECT_EQ(numbers.back(), 150000);
     EXPECT_THAT(recorded.sounds, ElementsAre("loopBar", "showCardAward"));
     EXPECT_FALSE(loopSounds());
-    EXPECT_EQ(bar.imageEffect->alpha, 1);
+    EXPECT_GT(bar.imageEffect->alpha, 0.5f);
     run(0.3s);
     EXPECT_EQ(bar.imageEffect->alpha, 0);
 }

@@ -10,16 +10,16 @@
 
 namespace vellorin {
 
+inline void installServices(Engine& engine) {
+    addPersistentResources(engine);
+    for (int index = 0; index <= machineCount; ++index) {
+        engine.addScene([index](Object& scene) { addSceneServices(scene, TheScene{index}, "music/lobby"); });
+    }
+}
+
 class ProfileTest : public EngineTest {
 protected:
     ProfileTest() { relaunch(); }
-
-    static void installServices(Engine& engine) {
-        addPersistentResources(engine);
-        for (int index = 0; index <= machineCount; ++index) {
-            engine.addScene([index](Object& scene) { addSceneServices(scene, TheScene{index}, "music/lobby"); });
-        }
-    }
 
     // Lets the frame be stored, and starts the game again.
     void relaunch() {
