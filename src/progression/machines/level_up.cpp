@@ -45,7 +45,6 @@ void LevelUp::Check() {
     const auto price = priceAt(level);
     containerBlockedLevel->setActive(locked);
     containerLevelData->setActive(!locked);
-    imageMain->object().grey = locked;
     textCostUnlocked->text = myCostForUnlocked == 0 ? gratis.str() : std::to_string(myCostForUnlocked);
 
     textLevelUp->text = price ? levelWord.str() + std::to_string(level) : topLevel.str();

@@ -18,7 +18,7 @@ namespace {
 constexpr std::array<std::string_view, machineCount> posters{"themes/fruits/tile",  "themes/egypt/tile",
                                                              "themes/pirates/tile", "themes/paris/tile",
                                                              "themes/ocean/tile",   "themes/sugar/tile"};
-constexpr std::array sizeGrades{1.f, 0.66f, 0.4f};
+constexpr std::array sizeGrades{1.f, 0.68f, 0.4f};
 constexpr float neighbourDistance = 258;
 constexpr float platesY = -228;
 
@@ -48,15 +48,15 @@ void addPoster(LevelUp& tile) {
     poster.get<Button>()->pressDepth = 0.03f;
     poster.add<SimpleZoomEffect>().disable();
     tile.imageMain = poster.get<Image>();
-    tile.blackColor = rgb(0x9488b8);
+    tile.blackColor = rgb(0xb4a8d4);
     tile.heavyBlackColor = rgb(0x4a4066);
     tile.effectLevelUp = drainingGlow(poster, palette::gold.withAlpha(0.7f));
     tile.effectUnlokedThisSlot = drainingGlow(poster, palette::white.withAlpha(0.7f));
 }
 
-// Gives the plate that invites to play; the whole poster takes the touch.
-Object& addLevelPanel(LevelUp& tile) {
-    Object& panel = group(tile.object(), "Level");
+// "Play" is only an invitation: the whole poster takes the touch.
+void addLevelPanel(LevelUp& tile, Object& controls) {
+    Object& panel = group(controls, "Level");
     addEntry(panel, {0, -40});
     tile.containerLevelData = panel;
 
@@ -67,7 +67,7 @@ Object& addLevelPanel(LevelUp& tile) {
     image(panel, "ui/pill", {.at = {-10, platesY}, .size = {280, 54}});
     tile.textLevelUp = label(panel, "", text::heading.sized(28), {.at = {-66, platesY}, .size = {140, 40}});
     const Place raise{.at = {86, platesY}, .size = {140, 66}};
-    tile.buttonICan = blankButton(panel, "NextLevel", style::premium, raise).onTap(tile, &LevelUp::NextLevel).object();
+    tile.buttonICan = blankButton(panel, "NextLevel", style::confirm, raise).onTap(tile, &LevelUp::NextLevel).object();
     tile.buttonICant =
         blankButton(panel, "b_ShootICant", style::plain, raise).onTap(tile, &LevelUp::b_ShootICant).object();
     particles(*tile.buttonICan, fx::twinkles({130, 56}, 4));
@@ -79,17 +79,18 @@ Object& addLevelPanel(LevelUp& tile) {
     tile.starImageMax = image(panel, "icons/star_max", {.at = {90, platesY + 2}, .size = {72, 72}}).object();
     tile.textCostNextLevel = label(panel, "", text::number, {.at = {108, platesY + 5}, .size = {66, 40}});
     for (const auto& words : {tile.textLevelUp, tile.textCostNextLevel}) addEntry(words->object(), {0, 30});
-    return play;
 }
 
-void addLockedPanel(LobbyScene& lobby, LevelUp& tile) {
+// Gives the unlock button.
+Object& addLockedPanel(LobbyScene& lobby, LevelUp& tile) {
     Object& panel = hiddenGroup(tile.object(), "Locked");
     tile.containerBlockedLevel = panel;
-    image(panel, "icons/lock", {.at = {0, -120}, .size = {84, 84}});
-    Button& unlock = blankButton(panel, "BuyThisSlot", style::premium, {.at = {0, platesY + 12}, .size = {250, 76}})
+    image(panel, "icons/lock", {.at = {0, -140}, .size = {92, 92}});
+    Button& unlock = blankButton(panel, "BuyThisSlot", style::info, {.at = {0, platesY + 6}, .size = {250, 76}})
                          .onTap(tile, &LevelUp::BuyThisSlot)
                          .onTap(lobby.manager, &LobbyManager::B_CheckBuySlot, nameOf(tile.mySlot));
     tile.textCostUnlocked = amount(unlock.object(), "icons/coin", "", {.at = {0, 5}, .size = {180, 46}});
+    return unlock.object();
 }
 
 LevelUp& addTile(LobbyScene& lobby, Object& tiles, std::size_t index) {
@@ -105,17 +106,19 @@ LevelUp& addTile(LobbyScene& lobby, Object& tiles, std::size_t index) {
     tile.eventSistem = lobby.manager.eventSystem;
 
     addPoster(tile);
-    Object& play = addLevelPanel(tile);
-    addLockedPanel(lobby, tile);
+    Object& controls = group(tile.object(), "Controls");
+    addLevelPanel(tile, controls);
+    Object& unlock = addLockedPanel(lobby, tile);
     tile.particleEffect = hiddenBurst(tile.object(), fx::sparks(palette::gold, 320)).object();
     tile.particleEffectNewLevel = hiddenBurst(tile.object(), fx::confetti()).object();
 
-    // A neighbour is darker and takes no touches.
-    Object& cover = group(tile.object(), "Cover", {.at = {0, -38}, .size = {330, 470}});
+    // A neighbour is darker, shows no prices and takes no touches.
+    Object& cover = group(tile.object(), "Cover", {.size = tile.imageMain->object().size});
     cover.add<Touchable>();
-    tile.focusChanged.subscribe(tile, [&tile, &cover, &play](bool focused) {
+    tile.focusChanged.subscribe(tile, [&tile, &cover, &controls, &unlock](bool focused) {
         cover.setActive(!focused);
-        play.setActive(focused);
+        controls.setActive(focused);
+        unlock.setActive(focused);
         focused ? tile.OnMainColor() : tile.OnMBlackColor();
     });
     return tile;
@@ -123,7 +126,7 @@ LevelUp& addTile(LobbyScene& lobby, Object& tiles, std::size_t index) {
 
 void addPaging(LobbyScene& lobby, ManagerLevelsMovement& carousel) {
     const auto arrow = [&](const char* name, Picture icon, float x, auto turn) -> Button& {
-        return roundButton(lobby.panel, name, style::info, icon, {.at = lobbyPlace::carousel + Vec2{x, -205}})
+        return roundButton(lobby.panel, name, style::info, icon, {.at = lobbyPlace::carousel + Vec2{x, -190}})
             .onTap(carousel, turn)
             .onTap([&manager = lobby.manager] {
                 playSound(MenuSounds::turnThePage);
@@ -226,8 +229,8 @@ void addCarousel(LobbyScene& lobby) {
     Object& stand = group(lobby.panel, "Carousel", {.at = lobbyPlace::carousel});
     auto& carousel = stand.add<ManagerLevelsMovement>();
     lobby.carousel = carousel;
-    carousel.positions = {Vec3{-neighbourDistance - 60, 20}, Vec3{-neighbourDistance, 20}, Vec3{},
-                          Vec3{neighbourDistance, 20}, Vec3{neighbourDistance + 60, 20}};
+    carousel.positions = {Vec3{-neighbourDistance - 60, 0}, Vec3{-neighbourDistance, 0}, Vec3{},
+                          Vec3{neighbourDistance, 0}, Vec3{neighbourDistance + 60, 0}};
     carousel.soonMore = soonSign(stand);
     Object& tiles = group(stand, "Tiles");
     for (std::size_t index = 0; index < posters.size(); ++index) {
