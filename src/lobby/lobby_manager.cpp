@@ -51,7 +51,7 @@ void LobbyManager::CheckWhatIHaveToPutOn() {
     const bool newPlayer =
         mySessionActual == Session::Session1 && myTirosActual == 0 && profile().OnlyGoToCollect() != 1;
     if (newPlayer && !std::exchange(profile().theInitialAwardHaveBeenPaid, true)) {
-        theLobby->show();
+        ManagerChest::instance->PayChest(Chests::InitialWelcomeCharacterChest);
     } else {
         theLobby->show();
     }
@@ -141,7 +141,7 @@ void LobbyManager::b_LoadGameScene() {
 }
 
 void LobbyManager::PayChestSpin() {
-    b_PlaySoundClickLevel();
+    ManagerChest::instance->PayChest(Chests::SpinsChest);
 }
 
 void LobbyManager::SubirDeSession() {

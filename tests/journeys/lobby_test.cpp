@@ -54,7 +54,7 @@ TEST_F(Lobby, ALevelCostsItsStarsAndLeavesNoStaleButtonOnAnotherTile) {
     EXPECT_EQ(storedText("diaryGoal0"), "forPay");
 
     waitFor("B_GoRight");
-    EXPECT_TRUE(hasText("There are news in Fruits Slot!"));
+    waitUntil([&] { return hasText("There are news in Fruits Slot!"); }, 1s);
     page("B_GoRight");
     EXPECT_FALSE(hasControl("NextLevel"));
     EXPECT_TRUE(hasControl("b_ShootICant"));
