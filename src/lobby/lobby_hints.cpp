@@ -7,6 +7,7 @@
 #include "lobby/lobby_manager.h"
 #include "profile/manager_sounds.h"
 #include "progression/machines/level_up.h"
+#include "store/sell_up.h"
 
 namespace vellorin {
 namespace {
@@ -87,6 +88,7 @@ bool CheckTutoSilverFriends() {
 
 void LobbyManager::SetLobby() {
     if (std::exchange(profile().challenges->playingChallenge, false)) return challengeMenu->show();
+    after(0.3s, [this] { popUpSellUp->CheckInit(); });
 
     if (mySessionActual >= Session::Session5) return ActiveLaRosca();
     if (myTirosActual == spinsPerSession || profile().OnlyGoToCollect() == 1) return ActiveTutoSpinChest();

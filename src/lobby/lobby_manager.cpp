@@ -8,6 +8,10 @@
 #include "profile/manager_sounds.h"
 #include "profile/scene_controller.h"
 #include "progression/chests/manager_chest.h"
+#include "store/iap_manager.h"
+#include "store/notification_scheduler.h"
+#include "store/sell_up.h"
+#include "store/store.h"
 
 namespace vellorin {
 namespace {
@@ -27,6 +31,10 @@ constexpr Localized thanks{.es = "¡Muchas gracias!", .pt = "Muito obrigado!", .
 void LobbyManager::start() {
     profile().LoadAd();
     if (profile().CurrentSession() != Session::Session1) profile().ShowAd();
+    if (!std::exchange(profile().oneNotification, true)) notification->ScheduleCustom();
+    IAPManager::instance->theStore = theStore;
+    IAPManager::instance->sellUp = popUpSellUp;
+    if (profile().AreThereGiftToCollect() == Gifts::None) profile().SetAreThereGiftToCollect(CheckPayGift());
     DailyGoalsCheck();
     if (noPrenderNada) return;
     if (OnDebug) {
@@ -128,6 +136,20 @@ void LobbyManager::CuandoTocasElbotonDelSlotYNoPodes() {
     characterMainCard->DoChat(needLevel);
     characterMainCard->DoChat(winStars);
     characterMainCard->OffChat(8s);
+}
+
+void LobbyManager::b_StoreOpen(int currentTag) {
+    theStore->SetTag(currentTag);
+    theStore->object().show();
+    theLobby->hide();
+    b_PlaySoundCloseMenu();
+}
+
+void LobbyManager::b_StoreClose() {
+    theStore->object().hide();
+    theLobby->show();
+    b_PlaySoundCloseMenu();
+    if (mySessionActual == Session::Session7) handTutoSlot->show();
 }
 
 void LobbyManager::EnterInTheGame(TheScene scene) {

@@ -14,6 +14,9 @@
 namespace vellorin {
 
 class LevelUp;
+class NotificationScheduler;
+class SellUp;
+class Store;
 
 class LobbyManager : public Behaviour {
 public:
@@ -24,6 +27,9 @@ public:
 
     Ref<Object> theLobby;  // the panel
     Ref<Object> challengeMenu;
+    Ref<Store> theStore;
+    Ref<SellUp> popUpSellUp;
+    Ref<NotificationScheduler> notification;
     Ref<CharacterMainCard> characterMainCard;
     std::vector<Ref<InformativeBar>> informativesBar;
     std::vector<Ref<Object>> buttonStore;
@@ -52,6 +58,10 @@ public:
     void ActiveButtons();
     // The answer to a control that needs a machine of level 3.
     void CuandoTocasElbotonDelSlotYNoPodes();
+
+    // Shows the store in place of the panel, on one of the tabs of `storeTab`.
+    void b_StoreOpen(int currentTag);
+    void b_StoreClose();
 
     void EnterInTheGame(TheScene scene);
     void b_LoadGameScene();

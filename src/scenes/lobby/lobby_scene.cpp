@@ -6,6 +6,7 @@
 #include "presentation/sequencers.h"
 #include "presentation/use_giroscope.h"
 #include "scenes/persistent.h"
+#include "scenes/store/store_scene.h"
 #include "scenes/tuning.h"
 #include "scenes/widgets/characters.h"
 #include "scenes/widgets/counters.h"
@@ -107,6 +108,8 @@ void buildLobby(Object& root) {
     addMainCharacter(lobby);
     addMenuShelf(lobby);
     addOptions(lobby);
+    addCommerce(lobby);
+    addDebugSwitch(lobby);
     addHands(lobby);
     addCurtains(lobby);
 
