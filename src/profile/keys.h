@@ -19,6 +19,7 @@ inline std::string joined(std::string_view stem, std::string_view suffix) {
 inline constexpr StoredInt money{"money", absent};
 inline constexpr StoredInt diamond{"diamond", absent};
 inline constexpr StoredInt stars{"stars"};
+inline constexpr StoredInt coinsOwed{"coinsOwed"};  // won in a machine and not credited yet
 
 inline constexpr StoredFlag sounds{"sounds", true};
 inline constexpr StoredFlag music{"music", true};
@@ -41,6 +42,7 @@ inline constexpr StoredInt maxChestStage{"MaxChestDesbloqueado"};
 inline constexpr StoredInt goalSpinChests{"GoalFiveSpinChestCheck"};
 inline constexpr StoredInt goalChallenges{"GoalThreeChallenges"};
 
+inline constexpr StoredText bet{"Bet_", "no hay carga"};  // the multiplier, in decimal
 inline constexpr StoredInt turboCount{"TurboCount"};
 inline constexpr StoredFloat miniTurboCount{"MiniTurboCount"};
 

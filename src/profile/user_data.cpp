@@ -34,6 +34,15 @@ void UserData::SetMoney(int value) {
     keys::money.set(value);
 }
 
+int UserData::payOwedCoins() {
+    const int owed = owedCoins();
+    if (owed > 0) {
+        AddMoney(owed);
+        keys::coinsOwed.set(0);
+    }
+    return owed;
+}
+
 int UserData::Diamond() const {
     return storedOr(keys::diamond, diamond);
 }

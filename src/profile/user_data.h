@@ -70,6 +70,12 @@ public:
     // Whether this many coins can be taken.
     bool CanIRest(int moneyToRest) const { return Money() >= moneyToRest; }
 
+    // Coins won in a machine wait here until they are credited, so that closing the game cannot lose them.
+    int owedCoins() const { return std::max(keys::coinsOwed.get(), 0); }
+    void oweCoins(int amount) { keys::coinsOwed.set(saturatingAdd(owedCoins(), amount)); }
+    // Moves them into the balance, and answers how many they were.
+    int payOwedCoins();
+
     // ---- Options
 
     bool Sounds() const { return keys::sounds.get(); }

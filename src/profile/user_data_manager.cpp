@@ -2,6 +2,7 @@
 
 #include "platform/engine.h"
 #include "profile/scene_controller.h"
+#include "profile/user_data.h"
 
 namespace vellorin {
 
@@ -22,6 +23,8 @@ void UserDataManager::awake() {
     if (const Object* created = spawnIfMissing(persistentName::sceneController)) {
         created->get<SceneController>()->currentScene = thisScene;
     }
+    // What the last machine still owed when it was left, or when the game was closed.
+    profile().payOwedCoins();
 }
 
 }  // namespace vellorin

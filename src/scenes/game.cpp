@@ -2,17 +2,31 @@
 
 #include "platform/engine.h"
 #include "scenes/lobby/lobby_scene.h"
+#include "scenes/machine/machine_scene.h"
 #include "scenes/persistent.h"
 
 namespace vellorin {
 
 void installGame(Engine& engine) {
     addPersistentResources(engine);
+    engine.addResource(std::string(FreeGames::resource), buildFreeGamesPopups);
+
     engine.addScene(buildLobby);
+    for (int machine = 1; machine <= machineCount; ++machine) {
+        engine.addScene([machine](Object& root) { buildMachineScene(root, themeOf(static_cast<Slots>(machine))); });
+    }
 }
 
 std::optional<ShownGrid> shownGrid() {
-    return std::nullopt;
+    if (!GameData::data) return std::nullopt;
+    ShownGrid grid;
+    for (const auto& reel : GameData::data->spinMachine->todasLasHileras) {
+        for (const auto& card : reel->movimientoDeLasCartas) {
+            if (!card->sale) continue;
+            grid[static_cast<std::size_t>(card->posicion)][static_cast<std::size_t>(card->hilera)] = card->myCard->ID;
+        }
+    }
+    return grid;
 }
 
 }  // namespace vellorin

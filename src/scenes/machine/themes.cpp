@@ -1,0 +1,90 @@
+#include "scenes/machine/themes.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace vellorin {
+namespace {
+
+// In the order of `Slots`.
+constexpr std::array<Theme, machineCount> themes{{
+    {.slot = Slots::FruitSlot,
+     .id = "fruits",
+     .accent = rgb(0xff7ad9),
+     .extraPicture = "lit_cell",
+     .extraRule = {.es = "Un 10, J, Q, K o A que cae en una casilla iluminada se vuelve WILD.",
+                   .pt = "Um 10, J, Q, K ou A que cai numa casa iluminada vira WILD.",
+                   .en = "A 10, J, Q, K or A that lands on a lit cell turns WILD."},
+     .bonusRule = {.es = "3 o más en cualquier lugar: rompe diamantes y gana sus premios.",
+                   .pt = "3 ou mais em qualquer lugar: quebre diamantes e ganhe prêmios.",
+                   .en = "3 or more anywhere: break diamonds and win their prizes."}},
+    {.slot = Slots::EgiptianSlot,
+     .id = "egypt",
+     .accent = rgb(0xffc24a),
+     .extraPicture = "lit_cell",
+     .extraRule = {.es = "Un escarabajo ilumina su casilla. El siguiente que cae allí se vuelve WILD.",
+                   .pt = "Um escaravelho ilumina sua casa. O próximo que cair ali vira WILD.",
+                   .en = "A scarab lights its cell. The next one to land there turns WILD."},
+     .bonusRule = {.es = "3 o más en cualquier lugar: rompe jarrones contra el reloj.",
+                   .pt = "3 ou mais em qualquer lugar: quebre vasos contra o relógio.",
+                   .en = "3 or more anywhere: break vases against the clock."}},
+    {.slot = Slots::ThePirateSlot,
+     .id = "pirates",
+     .accent = rgb(0xff8a3c),
+     .extraPicture = "fire",
+     .extraRule = {.es = "Una bomba que cae en un rodillo en llamas se vuelve WILD.",
+                   .pt = "Uma bomba que cai num rolo em chamas vira WILD.",
+                   .en = "A bomb that lands on a burning reel turns WILD."},
+     .bonusRule = {.es = "3 o más en cualquier lugar: rompe barriles antes de zarpar.",
+                   .pt = "3 ou mais em qualquer lugar: quebre barris antes de zarpar.",
+                   .en = "3 or more anywhere: break barrels before the ship sails."}},
+    {.slot = Slots::ParisFranceSlot,
+     .id = "paris",
+     .accent = rgb(0xffb3c8),
+     .extraPicture = "lit_cell",
+     .extraRule = {.es = "Un 10, J, Q, K o A que cae bajo el reflector se vuelve WILD.",
+                   .pt = "Um 10, J, Q, K ou A que cai sob o holofote vira WILD.",
+                   .en = "A 10, J, Q, K or A that lands under the spotlight turns WILD."},
+     .bonusRule = {.es = "3 o más en cualquier lugar: frena los molinos y une sus estrellas.",
+                   .pt = "3 ou mais em qualquer lugar: freie os moinhos e una as estrelas.",
+                   .en = "3 or more anywhere: stop the windmills so that their stars meet."}},
+    {.slot = Slots::TheOcean,
+     .id = "ocean",
+     .accent = rgb(0x57e6ff),
+     .extraPicture = "bubble",
+     .extraRule = {.es = "Un pulpo, caballito o estrella que cae en una burbuja se vuelve WILD.",
+                   .pt = "Um polvo, cavalo-marinho ou estrela que cai numa bolha vira WILD.",
+                   .en = "An octopus, seahorse or starfish that lands in a bubble turns WILD."},
+     .bonusRule = {.es = "3 o más en cualquier lugar: desinfla peces globo contra el reloj.",
+                   .pt = "3 ou mais em qualquer lugar: esvazie baiacus contra o relógio.",
+                   .en = "3 or more anywhere: deflate blowfish against the clock."}},
+    {.slot = Slots::SugarBariloche,
+     .id = "sugar",
+     .accent = rgb(0xffd0a0),
+     .extraPicture = "fire",
+     .extraRule = {.es = "Un 10, J, Q, K o A que cae en el caramelo ardiente se vuelve WILD.",
+                   .pt = "Um 10, J, Q, K ou A que cai no caramelo quente vira WILD.",
+                   .en = "A 10, J, Q, K or A that lands in the hot caramel turns WILD."},
+     .bonusRule = {.es = "3 o más en cualquier lugar: atrapa osos de chocolate contra el reloj.",
+                   .pt = "3 ou mais em qualquer lugar: pegue ursos de chocolate a tempo.",
+                   .en = "3 or more anywhere: catch chocolate bears against the clock."}},
+}};
+
+}  // namespace
+
+Picture Theme::picture(std::string_view name) const {
+    return "themes/" + std::string(id) + "/" + std::string(name);
+}
+
+Picture Theme::symbolPicture(std::string_view identifier) const {
+    std::string name(identifier);
+    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return picture(name);
+}
+
+const Theme& themeOf(Slots machine) {
+    return themes[machineIndex(machine)];
+}
+
+}  // namespace vellorin

@@ -1,0 +1,54 @@
+#include "slot/free_games.h"
+
+#include "profile/manager_sounds.h"
+#include "profile/user_data.h"
+#include "slot/game_data.h"
+
+namespace vellorin {
+
+void FreeGames::ActivarTirosGratis(int totalAwardGame, int count) {
+    LoadAndSpawn(resource);
+    ManagerSounds::instance->StopLoopMarimba();
+    playSound(GameSounds::bonusStarting);
+    onFreeGames = true;
+    previousAward = currentAward = totalAwardGame;
+    freeGamesManager->ShowCountFreeGames(count);
+    cantidadTirosGratis = count + profile().ExtraGamesMaquinaActual;
+    freeGamesManager->ActivePopUpInicio();
+    guiTextFreeGamesCount->show();
+}
+
+void FreeGames::LoadAndSpawn(std::string_view currentPath) {
+    if (freeGamesManager) return;
+    freeGamesManager = engine().load(currentPath, *container)->get<FreeGamesManager>();
+    freeGamesManager->FreeGamesStart.subscribe(*this, &FreeGames::StartFreeGames);
+    freeGamesManager->FreeGamesFinishAll.subscribe(*this, &FreeGames::FinishAll);
+}
+
+void FreeGames::StartFreeGames() {
+    backgroundMachine->show();
+    freeGamesManager->DesactivePopUpInicio();
+    GameData::data->OnFreeGamesPlaying();
+    playSound(GameSounds::buttonOk);
+}
+
+void FreeGames::FinishFreeGames() {
+    playSound(GameSounds::bonusFinishing);
+    freeGamesManager->ShowResult(currentAward);
+    freeGamesManager->ActivePopUpFinish();
+}
+
+void FreeGames::FinishAll() {
+    freeGamesManager->FreeGamesStart.leave(*this);
+    freeGamesManager->FreeGamesFinishAll.leave(*this);
+    playSound(GameSounds::buttonOk);
+    backgroundMachine->hide();
+    guiTextFreeGamesCount->hide();
+    freeGamesManager->DestroyThis();
+    freeGamesManager = nullptr;
+    FreeGamesFinished.raise(currentAward);
+    onFreeGames = false;
+    previousAward = currentAward = 0;
+}
+
+}  // namespace vellorin

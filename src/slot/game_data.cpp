@@ -1,0 +1,280 @@
+#include "slot/game_data.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "profile/manager_sounds.h"
+#include "profile/user_data.h"
+#include "slot/awards/big_win.h"
+#include "slot/controls/gui_manager.h"
+#include "slot/free_games.h"
+#include "slot/game_manager.h"
+#include "slot/spin.h"
+
+namespace vellorin {
+namespace {
+
+constexpr Localized youWon{.es = "GANASTE ", .pt = "VOCÊ GANHOU ", .en = "YOU WON "};
+constexpr Localized pays{.es = "Paga ", .pt = "Pagar ", .en = "Pay "};
+constexpr Localized onLine{.es = " - linea ", .pt = " - linha ", .en = " - line "};
+
+constexpr float countStepTime = 0.01f;
+
+}  // namespace
+
+void GameData::awake() {
+    data = this;
+    disable();
+}
+
+int GameData::payOf(std::string_view symbol, int count) const {
+    return awards.at(std::string(symbol) + std::to_string(count));
+}
+
+// ---- The bet
+
+void GameData::SetearApuesta(int apuestaActual) {
+    actualApuesta = apuestaActual;
+    keys::bet.set(std::to_string(actualApuesta));
+}
+
+void GameData::SetBigWinLimits() {
+    const int stake = stakeOf(actualApuesta);
+    bigWinLimits_ = {5 * stake, 10 * stake, 15 * stake, 20 * stake};
+}
+
+// ---- The start of a spin
+
+bool GameData::Spin() {
+    if (counting_) {
+        from = to;
+        return false;
+    }
+    // The last win may still be on its way: it arrives now, in time to pay the stake.
+    if (!ThereAreBonusOrFreeGames()) settleWin();
+    if (!salioTirosGratis) {
+        guiManager->Reset();
+        guiManager->PutGoodLuck();
+    }
+    return true;
+}
+
+bool GameData::RestBet() {
+    if (!salioTirosGratis) {
+        const int stake = stakeOf(actualApuesta);
+        if (!profile().CanIRest(stake)) return false;
+        interApuesta = actualApuesta;
+        profile().AddMoney(-stake);
+        guiManager->ActualizeTotalCredit(false);
+    }
+    booked_ = {};
+    return true;
+}
+
+// ---- The evaluation
+
+void GameData::Clear() {
+    awardsPay.clear();
+    totalAward = 0;
+}
+
+void GameData::SalioTirosGratis(int setCount) {
+    if (std::exchange(booked_.freeGames, true)) return;
+    salioTirosGratis = true;
+    cantidadTirosGratis = setCount;
+    GameManager::gameManager->allowBack(false);
+}
+
+void GameData::SalioBonus(int setCount) {
+    if (std::exchange(booked_.bonus, true)) return;
+    salioBonus = true;
+    cantidadBonus = setCount;
+    GameManager::gameManager->allowBack(false);
+}
+
+void GameData::AddAwardsForPay(std::string_view laCarta, int cantidadDeCartasIguales, int linea) {
+    awardsPay.push_back({payOf(laCarta, cantidadDeCartasIguales) * interApuesta, linea});
+    int allLines = 0;
+    for (const LinePay& each : awardsPay) allLines += each.coins;
+    totalAward += owe(allLines, booked_.lineCoins);
+}
+
+// Raises a sum that is owed to the player to `total`, and answers by how much.
+int GameData::owe(int total, int& alreadyOwed) {
+    const int fresh = std::max(total - alreadyOwed, 0);
+    alreadyOwed += fresh;
+    profile().oweCoins(fresh);
+    return fresh;
+}
+
+void GameData::MuestraLasLineasGanadoras(std::size_t currentLine) {
+    const auto [coins, line] = awardsPay.at(currentLine);
+    guiManager->ShowLine(pays.str() + std::to_string(coins) + onLine.str() + std::to_string(line));
+}
+
+int GameData::CheckActiveBigWin() const {
+    return static_cast<int>(std::ranges::upper_bound(bigWinLimits_, totalAward) - bigWinLimits_.begin()) - 1;
+}
+
+void GameData::ShowPayInYOUWON() {
+    if (const int level = CheckActiveBigWin(); level >= 0) {
+        bigWin->ActiveBigWin(static_cast<AwardToShow>(level));
+        GameManager::gameManager->PutCharacterCelebreiting();
+    }
+    if (freeGames->onFreeGames) freeGames->currentAward += totalAward;
+
+    interruptWin();
+    counting_ = true;
+    from = freeGames->onFreeGames ? freeGames->previousAward : 0;
+    to = freeGames->onFreeGames ? freeGames->currentAward : totalAward;
+    nextStep_ = after(0.1s, [this] { startCountUp(); });
+}
+
+// ---- The count-up: one coin a step
+
+void GameData::startCountUp() {
+    enable();
+    if (totalAward <= 0) return;
+    ManagerSounds::instance->PlayLoopMarimba();
+    guiManager->countUpEffect->show();
+}
+
+void GameData::update() {
+    if (CurrentTime >= countStepTime) {
+        if (from >= to) return endCountUp();
+        if (from > 0) showWin(from);
+        ++from;
+        CurrentTime = 0;
+    }
+    CurrentTime += frameTime();
+}
+
+void GameData::endCountUp() {
+    interruptWin();
+    if (totalAward > 0) playSound(GameSounds::marimba);
+    if (to > 0 || freeGames->onFreeGames) showWin(to);
+    freeGames->previousAward = freeGames->currentAward;
+    if (std::exchange(freeSpinRunning_, false)) {
+        OnFreeGamesPlaying();
+    } else {
+        guiManager->punchYouWon();
+        FinishCurrentSpin();
+    }
+}
+
+void GameData::interruptWin() {
+    nextStep_.cancel();
+    disable();
+    counting_ = false;
+    CurrentTime = 0;
+    ManagerSounds::instance->StopLoopMarimba();
+    guiManager->countUpEffect->hide();
+}
+
+void GameData::showWin(int coins) {
+    guiManager->UpdateYouWon(youWon.str() + std::to_string(coins));
+}
+
+// ---- The end of a spin
+
+void GameData::FinishCurrentSpin() {
+    interruptWin();
+    nextStep_ = after(1s, [this] {
+        if (totalAward > 0) showWin(totalAward);
+        CheckExtraAwards();
+    });
+}
+
+// Free games go before a bonus game, and the credit waits for both.
+void GameData::CheckExtraAwards() {
+    if (freeGames->onFreeGames || bonusRunning_) return;
+    if (salioTirosGratis) {
+        startFreeGames();
+    } else if (salioBonus) {
+        startBonusGame();
+    } else {
+        CorrutineActualizeCredit(false);
+    }
+}
+
+void GameData::CorrutineActualizeCredit(bool exitScene) {
+    interruptWin();
+    nextStep_ = after(0.25s, [this] {
+        credit();
+        GameManager::gameManager->DoAutoSpin();
+    });
+    if (exitScene) GameManager::gameManager->leaveAfter(0.5s);
+}
+
+void GameData::settleWin() {
+    interruptWin();
+    credit();
+}
+
+void GameData::credit() {
+    if (profile().payOwedCoins() > 0) guiManager->ActualizeTotalCredit(true);
+}
+
+// ---- Free games and the bonus game
+
+void GameData::startFreeGames() {
+    freeGames->ActivarTirosGratis(profile().owedCoins(), cantidadTirosGratis);
+    freeGames->FreeGamesFinished.subscribe(*this, &GameData::FreeGames_FreeGamesFinished);
+    guiManager->ActualizeFreeGames(freeGames->cantidadTirosGratis);
+    guiManager->BlockAllButtons();
+    applaudFeature();
+}
+
+void GameData::OnFreeGamesPlaying() {
+    guiManager->ActualizeFreeGames(freeGames->cantidadTirosGratis);
+    if (--freeGames->cantidadTirosGratis < 0) {
+        freeGames->FinishFreeGames();
+        return;
+    }
+    interruptWin();
+    freeSpinRunning_ = true;
+    spinMachine->B_ActiveRow(false, true);
+}
+
+void GameData::FreeGames_FreeGamesFinished(int totalFreeGamesAward) {
+    guiManager->DesbloqAllButtons();
+    freeGames->FreeGamesFinished.leave(*this);
+    salioTirosGratis = false;
+    totalAward = totalFreeGamesAward;
+    finishFeature();
+}
+
+void GameData::startBonusGame() {
+    applaudFeature();
+    bonusRunning_ = true;
+    bonusCoinsOwed_ = 0;
+    logLine("pongo el handler");
+}
+
+void GameData::keepBonusCoins(int wonSoFar) {
+    owe(wonSoFar, bonusCoinsOwed_);
+}
+
+void GameData::Bonus_BonusFinished(int totalBonusAward) {
+    salioBonus = false;
+    bonusRunning_ = false;
+    keepBonusCoins(totalBonusAward);
+    totalAward = profile().owedCoins();
+    finishFeature();
+}
+
+void GameData::applaudFeature() {
+    after(0.25s, [] { ManagerSounds::instance->PlayExtraChanel(GameSounds::aplauseBonus); });
+}
+
+void GameData::finishFeature() {
+    FinishCurrentSpin();
+    if (ThereAreBonusOrFreeGames()) return;
+    GameManager& manager = *GameManager::gameManager;
+    manager.allowBack(true);
+    if (!manager.challengeMode && profile().SpinPoints() >= spinsPerSession) {
+        manager.ActiveBlackenAfterBonusOrFreeGames();
+    }
+}
+
+}  // namespace vellorin

@@ -1,0 +1,129 @@
+// The play state of a machine: the bet, the paytable, what the current spin has won, and the way of a win from the
+// count-up through free games and the bonus game to the balance. It is enabled exactly while the count-up runs.
+//
+// No coin travels that way itself. Each is stored as owed to the player the moment it is won, and a credit moves
+// whatever is owed into the balance. So crediting early or twice is harmless, and what a closed game or a left machine
+// still owes is paid when the next scene starts. `totalAward` is only what the player is shown.
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "slot/bets.h"
+
+namespace vellorin {
+
+class BigWin;
+class FreeGames;
+class GUIManager;
+class Spin;
+
+class GameData : public Behaviour {
+public:
+    static inline Ref<GameData> data;
+
+    Ref<vellorin::Spin> spinMachine;
+    Ref<GUIManager> guiManager;
+    Ref<BigWin> bigWin;
+    Ref<FreeGames> freeGames;
+    // The paytable at x1, by symbol and length of run: "K4".
+    std::map<std::string, int> awards;
+
+    // Free games, or a bonus game, were won and have not been collected.
+    bool salioTirosGratis = false, salioBonus = false;
+    int totalAward = 0;
+
+    void awake() override;
+    void update() override;
+
+    int payOf(std::string_view symbol, int count) const;
+
+    // ---- The bet ("apuesta")
+
+    int ActualApuesta() const { return actualApuesta; }
+    void SetearApuesta(int apuestaActual);
+    void SetBigWinLimits();
+    // The stake of the last paid spin, by which its bonus game pays, whatever bet has been chosen since.
+    int CurrentBET() const { return stakeOf(interApuesta); }
+
+    // ---- The start of a spin
+
+    // Consents to a spin, unless a count-up runs: that jumps to its end instead.
+    bool Spin();
+    // Takes the stake, if the balance covers it. Free spins cost nothing.
+    bool RestBet();
+
+    // ---- The evaluation. A grid that is evaluated again wins only what its spin has not won yet.
+
+    void Clear();
+    void SalioTirosGratis(int setCount);
+    void SalioBonus(int setCount);
+    void AddAwardsForPay(std::string_view laCarta, int cantidadDeCartasIguales, int linea);
+    bool ThereAreAware() const { return totalAward != 0; }
+    bool ThereAreBonusOrFreeGames() const { return salioBonus || salioTirosGratis; }
+    // Writes the pay and the number of one of the paying lines in the status line.
+    void MuestraLasLineasGanadoras(std::size_t currentLine);
+    // The banner, if the win is large enough, and the count-up.
+    void ShowPayInYOUWON();
+    // The banner's level for the total, as a number of AwardToShow; -1 for none.
+    int CheckActiveBigWin() const;
+
+    // ---- The end of a spin. Each of these takes the place of whichever step was under way.
+
+    bool countingUp() const { return counting_; }
+    // Ends the count-up. A second later free games or the bonus game start, or the win is credited.
+    void FinishCurrentSpin();
+    void CorrutineActualizeCredit(bool exitScene);
+    // Credits at once, and starts nothing more.
+    void settleWin();
+
+    // ---- Free games and the bonus game
+
+    // Plays the next free spin, or ends the series.
+    void OnFreeGamesPlaying();
+    void FreeGames_FreeGamesFinished(int totalFreeGamesAward);
+    // Makes the coins that the running bonus game has won so far safe from a closing of the game.
+    void keepBonusCoins(int wonSoFar);
+    void Bonus_BonusFinished(int totalBonusAward);
+
+private:
+    struct LinePay {
+        int coins, line;
+    };
+    // What the spin has been awarded by all evaluations of its grid.
+    struct Booked {
+        int lineCoins = 0;
+        bool freeGames = false, bonus = false;
+    };
+
+    int owe(int total, int& alreadyOwed);
+    void credit();
+    void startCountUp();
+    void endCountUp();
+    void interruptWin();
+    void showWin(int coins);
+    void CheckExtraAwards();
+    void startFreeGames();
+    void startBonusGame();
+    void applaudFeature();
+    void finishFeature();
+
+    int actualApuesta = 1;                                     // the chosen multiplier
+    int interApuesta = 1;                                      // that of the last paid spin
+    std::array<int, 4> bigWinLimits_{1000, 2000, 3000, 5000};  // in the order of AwardToShow
+    int cantidadTirosGratis = 0, cantidadBonus = 0;            // the scatters that won each feature
+    std::vector<LinePay> awardsPay;
+    Booked booked_;
+    int bonusCoinsOwed_ = 0;
+    bool bonusRunning_ = false;
+    bool freeSpinRunning_ = false;
+    bool counting_ = false;  // also during the short wait before the count-up
+    int from = 0, to = 0;
+    float CurrentTime = 0;  // since the count-up's last step
+    Wait nextStep_;         // on the win's way to the balance
+};
+
+}  // namespace vellorin

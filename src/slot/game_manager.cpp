@@ -1,0 +1,176 @@
+#include "slot/game_manager.h"
+
+#include "profile/manager_sounds.h"
+#include "profile/scene_controller.h"
+#include "profile/user_data.h"
+#include "progression/characters/character_main_card.h"
+#include "results/specific_result.h"
+#include "slot/controls/auto_spin.h"
+#include "slot/controls/gui_manager.h"
+#include "slot/game_data.h"
+
+namespace vellorin {
+namespace {
+
+constexpr Seconds transitionTime = 0.3s;
+
+}  // namespace
+
+void GameManager::awake() {
+    gameManager = this;
+    profile().SetSpining(false);
+}
+
+void GameManager::start() {
+    challengeMode = profile().challenges->playingChallenge;
+    if (challengeMode) {
+        prepareChallenge();
+    } else {
+        profile().LoadAd();
+        after(0.3s, [] { profile().ShowAd(); });
+    }
+    if (OnDebug) {
+        profile().SetCurrentSession(DebugCurrentSession);
+        profile().SetCurrentTiros(debugCurrentTiro);
+    }
+    mySessionActual = profile().CurrentSession();
+    device().setFrameRate(60, false);
+    device().keepScreenAwake(false);
+
+    StartConfigureTheLobby();
+    currentTiro = profile().currentTiros();
+    CheckTutoReclaimReward();
+
+    UserData::analytics.SlotPlaying();
+    UserData::analytics.CharacterUsing();
+    UserData::analytics.ChestPlaying();
+}
+
+void GameManager::prepareChallenge() {
+    GeneralUI.at(spinBarEntry)->hide();
+    buttonInfo->object().hide();
+    buttonBack->object().hide();
+}
+
+void GameManager::StartConfigureTheLobby() {
+    characterMainCard->CopyCharacter(*profile().MainCurrentCharacter());
+    if (!challengeMode) SetGame();
+}
+
+Wait GameManager::showAfter(Seconds delay, const Ref<Object>& target) {
+    return after(delay, [target] { target->show(); });
+}
+
+// ---- The spin
+
+void GameManager::StartSpin() {
+    blockExtraPowerCharacterButton = true;
+    for (const auto& hint : {handTutoMasLineas, handTutoMasApuesta, handTutoSpin, blacken}) hint->hide();
+
+    profile().SetSpining(true);
+    profile().SumarUnTiro();
+    currentTiro = profile().currentTiros();
+    SpecificResult::instance->beginSpin();
+
+    ManagerSounds::instance->ResetBonus();
+    topBarRelease_.cancel();
+    inividorTouchTop->show();
+    hintAccelerate();
+}
+
+void GameManager::FinishSpin() {
+    profile().SetSpining(false);
+    blockExtraPowerCharacterButton = false;
+    topBarRelease_.cancel();
+    topBarRelease_ = after(0.2s, [this] { inividorTouchTop->hide(); });
+    if (!challengeMode) Tutoriales();
+}
+
+void GameManager::FinishSpinPerdioPremio() {
+    mySessionActual = profile().CurrentSession();
+    DoAutoSpin();
+}
+
+void GameManager::ResetCurrentGame() {
+    chestDarkening_.cancel();
+    chestLines_.cancel();
+    for (const auto& hint : {inividorTouch2, blacken2, handTuto3}) hint->hide();
+    currentTiro = profile().currentTiros();
+    OffChatCharacter();
+    SpecificResult::instance->ResetResults();
+    after(0.5s, [] { profile().ShowAd(); });
+}
+
+// ---- Leaving
+
+void GameManager::B_backScene() {
+    if (youMusntBack) return;
+    if (GameData::data->countingUp()) {
+        GameData::data->CorrutineActualizeCredit(true);
+    } else {
+        leaveAfter(transitionTime);
+    }
+}
+
+void GameManager::leaveAfter(Seconds delay) {
+    youMusntBack = true;
+    if (delay > transitionTime) {
+        StopEventSistem(delay);
+        showAfter(delay - transitionTime, finalTransition);
+    } else {
+        finalTransition->show();
+    }
+    after(delay, [] { SceneController::instance->ChangeScene(TheScene::SceneTheLobby); });
+}
+
+// ---- The interface
+
+void GameManager::OffGeneralUI() {
+    for (const auto& part : GeneralUI) part->hide();
+}
+
+void GameManager::ShowGeneralUI() {
+    for (std::size_t entry = 0; entry < GeneralUI.size(); ++entry) {
+        if (!challengeMode || entry != spinBarEntry) GeneralUI[entry]->show();
+    }
+}
+
+void GameManager::StopEventSistem(Seconds howMuchTime) {
+    eventSistem->hide();
+    inputRelease_.cancel();
+    inputRelease_ = showAfter(howMuchTime, eventSistem);
+}
+
+void GameManager::ActualiceTotalCredit() {
+    guiManager->ActualizeTotalCredit(false);
+}
+
+void GameManager::CancelAutoSpin() {
+    autoSpin->CancelAutoSpin();
+}
+
+void GameManager::DoAutoSpin() {
+    autoSpin->DoAutoSpin();
+}
+
+void GameManager::PutCharacterCelebreiting() {
+    characterMainCard->ChangeCharacterToPoseCelebrating();
+}
+
+void GameManager::b_PlaySoundAppearsCoin() {
+    playSound(GameSounds::apearsCoin);
+}
+
+void GameManager::b_PlaySoundMenu() {
+    playSound(GameSounds::menuSound);
+}
+
+void GameManager::b_PlaySoundTurnThePage() {
+    playSound(GameSounds::turnThePage);
+}
+
+void GameManager::B_TrackSeePays() {
+    UserData::analytics.SeePays();
+}
+
+}  // namespace vellorin

@@ -1,0 +1,155 @@
+// The controller of a machine scene. It prepares the scene, is told when each spin starts and ends, and takes the
+// player back to the lobby (game_manager.cpp). It also guides new players with hands and darkenings
+// (game_manager_hints.cpp) and gives the main character its lines (game_manager_chat.cpp).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/touch.h"
+#include "profile/localized.h"
+#include "profile/session.h"
+
+namespace vellorin {
+
+class AutoSpin;
+class CharacterMainCard;
+class GUIManager;
+
+class GameManager : public Behaviour {
+public:
+    static inline Ref<GameManager> gameManager;
+
+    // The spins of a session at which the power-ups are taught, and at which the spin chest is.
+    static constexpr int TIROTUTORIALPOWERUP = 5, TIROTUTORIALPOWERUPI = 10;
+    static constexpr int TIROTUTORIALIRACOBRARCOFRE = spinsPerSession;
+    // The entry of `GeneralUI` that a challenge does without.
+    static constexpr std::size_t spinBarEntry = 3;
+
+    std::vector<Ref<Object>> GeneralUI;  // what the bonus game hides
+    Ref<CharacterMainCard> characterMainCard;
+    Ref<GUIManager> guiManager;
+    Ref<AutoSpin> autoSpin;
+    Ref<Button> buttonInfo, buttonBack;
+    Ref<Object> eventSistem;       // while it is hidden, all input is ignored
+    Ref<Object> finalTransition;   // the closing curtain
+    Ref<Object> inividorTouchTop;  // blocks the top bar while a spin runs
+
+    // The darkening and the blocker of the introduction and the power-up lesson, and those of the spin chest.
+    Ref<Object> blacken, inividorTouch, blacken2, inividorTouch2;
+    Ref<Object> effect2D, buttonNext;  // the introduction's highlight and its continue button
+    Ref<Button> buttonBit;             // is pressed for the player when the introduction ends
+    // The hands at the collect control, the bets, the lines control, the reels and the spin control.
+    Ref<Object> handTuto3, handTutoMasApuesta, handTutoMasLineas, handTutoMasVelocity, handTutoSpin;
+
+    // With `OnDebug`, the scene starts in this session and at this spin.
+    bool OnDebug = false;
+    Session DebugCurrentSession = Session::Session1;
+    int debugCurrentTiro = 0;
+
+    int currentTiro = 0;  // the spins counted in this session
+    Session mySessionActual = Session::Session1;
+    bool challengeMode = false;
+    bool blockExtraPowerCharacterButton = false;  // from the start of a spin to its end
+    bool spinChestCollectNowMessage = false;      // left by the MAX chest for the spin-points bar
+
+    void awake() override;
+    void start() override;
+
+    // ---- The spin
+
+    void StartSpin();
+    void FinishSpin();
+    // The spin has won nothing.
+    void FinishSpinPerdioPremio();
+    // A spin chest has been saved, and a new session begins in the machine.
+    void ResetCurrentGame();
+
+    // ---- Leaving
+
+    void B_backScene();
+    bool leaving() const { return youMusntBack; }
+    // Closes the curtain in time for the lobby to load after `delay`.
+    void leaveAfter(Seconds delay);
+    void allowBack(bool allowed) { buttonBack->setInteractable(allowed); }
+
+    // ---- The interface
+
+    void OffGeneralUI();
+    void ShowGeneralUI();
+    void StopEventSistem(Seconds howMuchTime);
+    void ActualiceTotalCredit();
+    void CancelAutoSpin();
+    void DoAutoSpin();
+    void SpinFinishAndEfectsAwardsFinish() { DoAutoSpin(); }
+    void PutCharacterCelebreiting();
+    void b_PlaySoundAppearsCoin();
+    void b_PlaySoundMenu();
+    void b_PlaySoundTurnThePage();
+    void B_TrackSeePays();
+
+    // ---- Hints and tutorials
+
+    // Ends the introduction.
+    void B_buttonNext();
+    // After it, a hand shows the bets and then, once one is chosen, the spin control.
+    void pointAtBets();
+    void pointAtSpin();
+    void b_CheckHandTutoLines();
+    // Asks the player to collect or save a full spin chest.
+    void CheckTutoReclaimReward();
+    // Closes the machine but for the full spin chest: at once to touches, after the wait to the eye.
+    void WaitAndActiveBlacken(Seconds waitTime);
+    void ActiveBlackenAfterBonusOrFreeGames() { WaitAndActiveBlacken(0.3s); }
+
+    // ---- The main character's lines
+
+    void OffChatCharacter();
+    void MotivarUsuario();  // encouragement
+    void MessagePayNow();
+    void NotificoAGameManagerQueCompreUnaLinea(int theLine);  // a payline was bought
+
+    // Refusals: of a locked bet, of x100, of a line, of the top bar during a spin, of a power-up, and of the collect
+    // control during free games or a bonus game.
+    void CuandoTocasElbotonDeLaApuestaYNoPodes();
+    void CuandoTocasElbotonDeLaApuestaYNoPodes100();
+    void CuandoTocasElbotonDeLaLineaYNoPodes();
+    void CuandoTocasElbloqueadorDeLaBarraSuperior();
+    void NoSePuedeUsarPowerUp();
+    void WaitUntilExtraGameEnds();
+
+    // The bonus games; `count` is the picks left.
+    void BonusFruitSlotExplication(int count);
+    void BonusParisSlotExplication(int count);
+    void BonusEgyptExplication();
+    void BonusThePirateExplication();
+    void BonusTheOceanSlotExplication();
+    void BonusSugarBarilocheSlotExplication();
+    void BonusEgyptExplicationTimeOut();
+    void BonusThePirateExplicationTimeOut();
+    void FelicitarUsuario();  // the last pick is used
+
+private:
+    void prepareChallenge();
+    void StartConfigureTheLobby();
+    Wait showAfter(Seconds delay, const Ref<Object>& target);
+
+    bool beforeFirstSpin() const;
+    void SetGame();
+    void TutoAddLines();
+    void hintAccelerate();
+    void Tutoriales();
+    void WaitAndActiveTutorialCobrarCofre2(Seconds waitTime);
+    void explainSpinChest();
+
+    // A line with no delay is queued after those before it.
+    void say(const Localized& line, Seconds delay = 0s);
+    void sayFor(const std::string& line, Seconds delay, Seconds hiddenAfter);
+    void refuse(const Localized& line);
+
+    bool youMusntBack = false;
+    int chatNosePuedeUsarPowerUp = 0;  // refusals of a power-up since the last of the second form
+    Wait topBarRelease_, inputRelease_, chestDarkening_, chestLines_;
+};
+
+}  // namespace vellorin

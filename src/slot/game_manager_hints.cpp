@@ -1,0 +1,166 @@
+// The hands, darkenings and lines with which the machine guides a new player.
+#include "slot/game_manager.h"
+
+#include "profile/manager_sounds.h"
+#include "profile/user_data.h"
+#include "slot/game_data.h"
+
+namespace vellorin {
+namespace {
+
+constexpr Localized introduction{.es = "Juega 25 tiros para ganar el cofre de spin",
+                                 .pt = "Jogue 25 rodadas para ganhar o SPIN CHEST!",
+                                 .en = "Play 25 spin to winner the SPIN CHEST!"};
+constexpr Localized linesToAdd{.es = "¡Grandioso! Tienes lineas para agregar!",
+                               .pt = "Excepcional! Você tem linhas para adicionar!",
+                               .en = "Outstanding! You have lines to add!"};
+
+struct SpinHint {
+    int spin;
+    Localized line;
+};
+constexpr SpinHint accelerateHints[]{
+    {3,
+     {.es = "Toca las figuras para acelerar el tiro",
+      .pt = "Você pode tocar nas imagens para acelerar o giro",
+      .en = "You can touch the images to acelerate the spin"}},
+    {18,
+     {.es = "¡ Recuerda ! Toca las figuras para acelerar el tiro",
+      .pt = "Lembre-se! Você pode tocar nas imagens para acelerar o giro",
+      .en = "Remember ! You can touch the images to acelerate the spin"}},
+};
+
+constexpr Localized claimReward{.es = "¡Gran ganador! ¡Reclama tu recompensa!",
+                                .pt = "Grande vitória! Recupere sua recompensa!",
+                                .en = "¡Big win! ¡Reclaim your reward!"};
+constexpr Localized collectSaved{.es = "¡Ahora cobra los cofres Spin acumulados!",
+                                 .pt = "Agora você pode coletar os Spin Chests acumulados",
+                                 .en = "¡Now you can collect the Spin Chests accumulated!"};
+constexpr Localized wow{.es = "¡Wow!", .pt = "¡Wow!", .en = "¡Wow!"};
+constexpr Localized canSave{.es = "¡Ahora puedes guardar la recompensa!",
+                            .pt = "Agora você pode salvar o baú",
+                            .en = "Now you can save the chest !"};
+constexpr Localized maxReached{.es = "¡Felicitaciones, haz logrado el MAX!, ¡Cobralo!",
+                               .pt = "Parabéns! você tem o MAX, colete - o!!",
+                               .en = "Congratulations! you have got the MAX, collect it!!"};
+
+constexpr int topMaxChestStage = 4;
+
+}  // namespace
+
+// ---- The introduction
+
+bool GameManager::beforeFirstSpin() const {
+    return profile().CurrentSession() == Session::Session1 && profile().currentTiros() == 0;
+}
+
+void GameManager::SetGame() {
+    if (beforeFirstSpin()) {
+        say(introduction, 2s);
+        inividorTouch->show();
+        showAfter(1s, effect2D);
+        showAfter(1s, blacken);
+        showAfter(3s, buttonNext);
+    }
+    TutoAddLines();
+}
+
+void GameManager::B_buttonNext() {
+    if (!beforeFirstSpin()) return;
+    for (const auto& part : {blacken, inividorTouch, effect2D, buttonNext}) part->hide();
+    OffChatCharacter();
+    playSound(GameSounds::buttonOk);
+    after(1s, [this] {
+        playSound(GameSounds::SlotOn);
+        buttonBit->click();
+    });
+}
+
+void GameManager::pointAtBets() {
+    if (beforeFirstSpin() && !handTutoMasLineas->activeSelf()) handTutoMasApuesta->show();
+}
+
+void GameManager::pointAtSpin() {
+    if (!handTutoMasApuesta->activeSelf()) return;
+    handTutoMasApuesta->hide();
+    handTutoSpin->show();
+}
+
+// ---- Hints
+
+void GameManager::TutoAddLines() {
+    if (profile().GetMyLinePoints() < 1) return;
+    handTutoMasApuesta->hide();
+    handTutoMasLineas->show();
+    sayFor(linesToAdd.str(), 1s, 5s);
+}
+
+void GameManager::b_CheckHandTutoLines() {
+    if (profile().CurrentSession() == Session::Session2 && profile().currentTiros() == 0) TutoAddLines();
+}
+
+void GameManager::hintAccelerate() {
+    if (mySessionActual != Session::Session1 || challengeMode) return;
+    for (const SpinHint& hint : accelerateHints) {
+        if (hint.spin != currentTiro) continue;
+        // A turbo spin is over before the hand could come.
+        after(0.3s, [this] { handTutoMasVelocity->setActive(profile().Spining()); });
+        sayFor(hint.line.str(), 0.1s, 5s);
+    }
+}
+
+void GameManager::Tutoriales() {
+    if (mySessionActual <= Session::Session4) {
+        handTutoMasVelocity->hide();
+        handTuto3->hide();
+        if (currentTiro == TIROTUTORIALPOWERUP || currentTiro == TIROTUTORIALPOWERUPI) {
+            CancelAutoSpin();
+            return;
+        }
+    }
+    if (currentTiro >= TIROTUTORIALIRACOBRARCOFRE) {
+        CancelAutoSpin();
+        CheckTutoReclaimReward();
+    }
+}
+
+// ---- The spin chest
+
+void GameManager::CheckTutoReclaimReward() {
+    if (challengeMode || GameData::data->ThereAreBonusOrFreeGames()) return;
+    if (currentTiro < TIROTUTORIALIRACOBRARCOFRE && profile().OnlyGoToCollect() != 1) return;
+    WaitAndActiveBlacken(0.3s);
+    WaitAndActiveTutorialCobrarCofre2(0.3s);
+}
+
+void GameManager::WaitAndActiveBlacken(Seconds waitTime) {
+    CancelAutoSpin();
+    handTutoMasLineas->hide();
+    inividorTouch2->show();
+    chestDarkening_.cancel();
+    chestDarkening_ = showAfter(waitTime, blacken2);
+}
+
+void GameManager::WaitAndActiveTutorialCobrarCofre2(Seconds waitTime) {
+    chestLines_.cancel();
+    chestLines_ = after(waitTime, [this] { explainSpinChest(); });
+}
+
+void GameManager::explainSpinChest() {
+    const Session session = profile().CurrentSession();
+    if (profile().OnlyGoToCollect() == 1) {
+        handTuto3->show();
+        if (session < Session::Session8) {
+            say(claimReward);
+        } else if (profile().MaxChestDesbloqueado() != topMaxChestStage) {
+            say(collectSaved);
+        }
+    } else if (saturatingAdd(profile().CountChestSaved(), 1) >= profile().MaxChestMaximum()) {
+        say(maxReached);
+    } else if (session == Session::Session9) {
+        say(wow);
+        say(canSave);
+    }
+}
+
+}  // namespace vellorin

@@ -1,0 +1,111 @@
+#include "slot/spin.h"
+
+#include <algorithm>
+
+#include "profile/manager_sounds.h"
+#include "profile/user_data.h"
+#include "slot/check_awards.h"
+#include "slot/controls/buton_turbo.h"
+#include "slot/game_data.h"
+#include "slot/game_manager.h"
+
+namespace vellorin {
+
+void Spin::start() {
+    for (const auto& reel : todasLasHileras) {
+        reel->stopped.subscribe(*this, [this] {
+            if (!reelsTurning()) Hilera_SrollAllHilerasFinished();
+        });
+    }
+}
+
+void Spin::B_ActiveRow(bool autoSpin, bool freeGames) {
+    GameData& data = *GameData::data;
+    GameManager& manager = *GameManager::gameManager;
+    if (challengeEndBlockSpins || manager.leaving()) return;
+
+    // Presses that are refused below charge the turbo too.
+    if (turboActivaed) {
+        AcelerateLaRosca();
+    } else {
+        buttonTurbo->LoadTurbo();
+    }
+
+    if (autoSpin && profile().Spining()) return;
+    checkAwards->ResetEffects();
+    if (!data.Spin()) return;
+    if (!turboActivaed) buttonAcelerate->show();
+    if (!freeGames && data.ThereAreBonusOrFreeGames()) return;
+    if (!data.RestBet()) {
+        playSound(GameSounds::itCanNot);
+        return;
+    }
+
+    checkAwards->CancelEfects();
+    buttonSpin->setInteractable(false);
+    for (const auto& reel : todasLasHileras) reel->ActiveRow();
+    manager.StartSpin();
+    spinStarted.raise();
+    if (turboActivaed && buttonTurbo->SpendTurboPoint()) DesactiveTurbo();
+}
+
+bool Spin::reelsTurning() const {
+    return std::ranges::any_of(todasLasHileras, [](const auto& reel) { return reel->turning(); });
+}
+
+void Spin::Hilera_SrollAllHilerasFinished() {
+    buttonAcelerate->hide();
+    checkAwards->Check(ConverAllHilerastoMatrix());
+    WaitAndActiveSpinAgain(0s);
+}
+
+void Spin::AddWinnerExtras(int hilera, int posicion, std::string_view nameWinner) {
+    auto& stops = todasLasHileras.at(static_cast<std::size_t>(hilera))->BarajaGanadoraEnHilera;
+    stops.at(static_cast<std::size_t>(posicion)) = nameWinner;
+}
+
+Grid Spin::ConverAllHilerastoMatrix() const {
+    Grid grid;
+    for (std::size_t reel = 0; reel < reelCount; ++reel) {
+        for (std::size_t row = 0; row < rowCount; ++row) {
+            grid[row][reel] = todasLasHileras[reel]->BarajaGanadoraEnHilera[row];
+        }
+    }
+    return grid;
+}
+
+void Spin::WaitAndActiveSpinAgain(Seconds time) {
+    after(time, [this] { ActiveSpinAgain(); });
+}
+
+void Spin::ActiveSpinAgain() {
+    buttonSpin->setInteractable(true);
+    spinFinished.raise();
+    GameManager::gameManager->FinishSpin();
+}
+
+void Spin::Turbo() {
+    if (turboActivaed) {
+        playSound(GameSounds::itCanNot);
+    } else if (profile().TurboCount() <= 0) {
+        buttonTurbo->TurboEmpity();
+    } else {
+        playSound(GameSounds::turnThePage);
+        for (const auto& reel : todasLasHileras) reel->TurboOn();
+        turboActivaed = true;
+        buttonAcelerate->hide();
+        buttonTurbo->OnTurbo();
+    }
+}
+
+void Spin::DesactiveTurbo() {
+    for (const auto& reel : todasLasHileras) reel->TurboOff();
+    turboActivaed = false;
+    buttonAcelerate->show();
+}
+
+void Spin::AcelerateLaRosca() {
+    for (const auto& reel : todasLasHileras) reel->AddForce(turboActivaed);
+}
+
+}  // namespace vellorin

@@ -1,0 +1,50 @@
+// The spin sequence. It decides whether a spin may start, has the stake taken, starts the five reels and, when the last
+// has stopped, hands what they show to the win evaluation. It also answers the turbo and accelerate controls.
+#pragma once
+
+#include <array>
+
+#include "platform/touch.h"
+#include "slot/reels/scroll_hilera_automatic.h"
+
+namespace vellorin {
+
+class ButonTurbo;
+class CheckAwards;
+
+class Spin : public Behaviour {
+public:
+    std::array<Ref<ScrollHileraAutomatic>, reelCount> todasLasHileras;  // the reels, leftmost first
+    Ref<CheckAwards> checkAwards;
+    Ref<Button> buttonSpin;
+    Ref<Object> buttonAcelerate;  // over the symbols: touching them makes them fall faster
+    Ref<ButonTurbo> buttonTurbo;
+    bool challengeEndBlockSpins = false;  // refuses every later spin of this visit
+    EventList spinStarted, spinFinished;
+
+    void start() override;
+
+    void B_Spin() { B_ActiveRow(false, false); }
+    // The one way in which a spin starts: by hand, automatically, or as a free spin.
+    void B_ActiveRow(bool autoSpin, bool freeGames);
+
+    void Turbo();
+    void DesactiveTurbo();
+    void AcelerateLaRosca();  // "speeds up the wheel"
+
+    // Evaluates the reels as they stand: when they have stopped, and again after something has changed their cells.
+    void Hilera_SrollAllHilerasFinished();
+    void CheckExternal() { Hilera_SrollAllHilerasFinished(); }
+    // Overwrites what a cell stopped on. The identifier must be one of symbol::all, or a CardInfo's.
+    void AddWinnerExtras(int hilera, int posicion, std::string_view nameWinner);
+    Grid ConverAllHilerastoMatrix() const;
+    bool reelsTurning() const;
+
+private:
+    void WaitAndActiveSpinAgain(Seconds time);
+    void ActiveSpinAgain();
+
+    bool turboActivaed = false;
+};
+
+}  // namespace vellorin
