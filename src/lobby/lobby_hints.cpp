@@ -6,6 +6,7 @@
 #include "lobby/lobby_keys.h"
 #include "lobby/lobby_manager.h"
 #include "profile/manager_sounds.h"
+#include "progression/characters/work.h"
 #include "progression/machines/level_up.h"
 #include "store/sell_up.h"
 
@@ -76,7 +77,7 @@ bool CheckIdleFriends() {
     const CardList& owned = profile().getCharactersThatIHave();
     if (!CheckIddleFriendNotify() || owned.empty()) return false;
     return std::any_of(owned.begin(), owned.end() - 1, [](const Ref<CharacterCard>& card) {
-        return prefs().getString(card->m_nameCard + "_work") != "true" && !profile().IsMainCharacter(card->m_nameCard);
+        return work::stateOf(card->m_nameCard) == work::State::idle && !profile().IsMainCharacter(card->m_nameCard);
     });
 }
 

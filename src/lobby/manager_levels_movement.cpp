@@ -16,6 +16,7 @@ void ManagerLevelsMovement::awake() {
     UpdateCurrentSlot();
     layOut(true);
     B_SelectSlots(false);
+    slotGoals->Set(page);
 }
 
 void ManagerLevelsMovement::turnTo(int newPage) {

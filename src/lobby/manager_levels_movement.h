@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "progression/goals/slots_goals.h"
 #include "progression/machines/level_up.h"
 
 namespace vellorin {
@@ -17,6 +18,7 @@ public:
     Ref<Object> buttonLeft, buttonRight;
     Ref<Object> handTuto;
     Ref<Object> soonMore;  // the sign after the last machine
+    Ref<SlotsGoals> slotGoals;
 
     void B_GoRight() { turnTo(page + 1); }
     void B_GoLeft() { turnTo(page - 1); }

@@ -68,6 +68,9 @@ inline constexpr StoredInt levelBoosters{"countBosterLevelCharacter", 2};
 inline std::string cardOrder(std::string_view card) {
     return joined(card, "_order");
 }
+inline std::string cardWork(std::string_view card) {
+    return std::string(card) + "_work";
+}
 
 inline std::string countdownStart(std::string_view countdown) {
     return joined(countdown, "_Time");

@@ -28,6 +28,8 @@ enum class Gifts { None, SimpleCoins, TheVip, VipCoins };
 
 // The gold card that the gifts panel offers.
 enum class GiftsForYou { None, GoldCharacterOne, GoldCharacterTwo, GoldCharacterThree, GoldCharacterFour, WhoKnows };
+// Their names, from `GoldCharacterOne`.
+inline constexpr std::array<std::string_view, 4> giftCards{"Rebecca", "Lucanto", "Trevor", "Carrie"};
 
 class UserData : public Behaviour {
 public:

@@ -5,13 +5,6 @@
 
 namespace vellorin {
 
-namespace {
-
-// In the order of `GiftsForYou`, from `GoldCharacterOne`.
-constexpr std::array<std::string_view, 4> giftCards{"Rebecca", "Lucanto", "Trevor", "Carrie"};
-
-}  // namespace
-
 void UserData::loadCharacters() {
     const Object* container = engine().find(persistentName::characters);
     if (!container) return;

@@ -92,6 +92,19 @@ Button& menuButton(LobbyScene& lobby, std::string name, const MenuEntry& entry) 
     });
 }
 
+void connectToMenu(LobbyScene& lobby, const Popup& panel, const std::string& name, const MenuEntry& entry) {
+    menuButton(lobby, "Open" + name, entry).onTap(panel.root, &Object::show);
+    closeButton(panel, "Close" + name).onTap(lobby.manager, &LobbyManager::b_PlaySoundCloseMenu);
+}
+
+void repeatBalances(LobbyScene& lobby, Object& shade) {
+    for (const auto& original : {lobby.coins, lobby.diamonds}) {
+        const Object& plate = original->object();
+        lobby.manager.informativesBar.emplace_back(
+            currencyBar(shade, original->myConsumible, {.at = plate.position.xy(), .size = plate.size}));
+    }
+}
+
 void buildLobby(Object& root) {
     addSceneServices(root, TheScene::SceneTheLobby, "music/lobby");
     addBackground(root);
@@ -107,6 +120,11 @@ void buildLobby(Object& root) {
     addCarousel(lobby);
     addMainCharacter(lobby);
     addMenuShelf(lobby);
+    addCollection(lobby);
+    addDailyGoals(lobby);
+    addMachineGoals(lobby);
+    addGifts(lobby);
+    addVipCard(lobby);
     addOptions(lobby);
     addCommerce(lobby);
     addDebugSwitch(lobby);

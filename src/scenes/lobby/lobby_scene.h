@@ -53,8 +53,17 @@ inline constexpr MenuEntry videoOffers{
 
 // A picture with its name beneath, on the lobby panel. Touching it puts away the hands that point at the menu.
 Button& menuButton(LobbyScene& lobby, std::string name, const MenuEntry& entry);
+// Gives a pop-up its menu button "Open<name>" and its cross "Close<name>".
+void connectToMenu(LobbyScene& lobby, const Popup& panel, const std::string& name, const MenuEntry& entry);
+// Shows the coins and the diamonds above the shade of a pop-up that pays them.
+void repeatBalances(LobbyScene& lobby, Object& shade);
 
 void addCarousel(LobbyScene& lobby);
 void addOptions(LobbyScene& lobby);
+void addCollection(LobbyScene& lobby);
+void addDailyGoals(LobbyScene& lobby);
+void addMachineGoals(LobbyScene& lobby);
+void addGifts(LobbyScene& lobby);
+void addVipCard(LobbyScene& lobby);
 
 }  // namespace vellorin
