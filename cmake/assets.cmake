@@ -34,7 +34,7 @@ foreach(name IN LISTS picture_names)
         DEPFILE ${depfile}
         COMMENT "Baking picture ${name}"
         VERBATIM)
-    list(APPEND baked_files ${stem}.png)
+    list(APPEND baked_files ${stem}.png ${stem}@2x.png)
 endforeach()
 
 list(TRANSFORM pictures PREPEND ${art_folder}/)
@@ -67,6 +67,13 @@ foreach(tune IN LISTS tunes)
         VERBATIM)
     list(APPEND baked_files ${baked_folder}/sound/${clip})
 endforeach()
+
+# What was baked from a source that has since gone must not stand in for it.
+file(GLOB_RECURSE leftovers ${baked_folder}/art/* ${baked_folder}/sound/*)
+list(REMOVE_ITEM leftovers ${baked_files})
+if(leftovers)
+    file(REMOVE ${leftovers})
+endif()
 
 function(copy_font role)
     find_file(VELLORIN_FONT_${role} NAMES ${ARGN} REQUIRED

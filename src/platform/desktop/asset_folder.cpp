@@ -37,7 +37,10 @@ AssetFolder::AssetFolder(fs::path root) : root_(std::move(root)) {
     for (PictureInfo info; manifest >> info.name >> info.size.x >> info.size.y >> info.border;) {
         pictures_[info.name] = info;
     }
-    if (pictures_.empty()) throw std::runtime_error("the game's pictures and sounds are not in " + root_.string());
+    if (pictures_.empty() || !fs::exists(pictureFile(pictures_.begin()->first, 1)) || !fs::exists(root_ / "sound") ||
+        !fs::exists(fontFile(Font::body))) {
+        throw std::runtime_error("the game's pictures, sounds or fonts are missing from " + root_.string());
+    }
 }
 
 const PictureInfo* AssetFolder::picture(std::string_view name) {

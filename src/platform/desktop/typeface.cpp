@@ -1,29 +1,14 @@
 #include "platform/desktop/typeface.h"
 
+#include <freetype/freetype.h>
+#include <hb.h>
+
 #include <algorithm>
 #include <cmath>
 
+#include "platform/desktop/sdl.h"
+
 namespace vellorin {
-namespace {
-
-// Measures come in whole pixels, so they are taken at a size at which that is exact enough.
-constexpr int measuringSize = 1000;
-
-struct Metrics {
-    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-
-    Metrics(TTF_Font* font, char32_t character) {
-        TTF_GlyphMetrics32(font, character, &minX, &maxX, &minY, &maxY, &advance);
-    }
-};
-
-TTF_Font* openFont(const std::filesystem::path& file) {
-    TTF_Font* font = sdl::need(TTF_OpenFont(file.c_str(), measuringSize), "a font cannot be read");
-    TTF_SetFontHinting(font, TTF_HINTING_NONE);
-    return font;
-}
-
-}  // namespace
 
 // Every pixel on the shape's edge stamps a round-ended stroke, which reaches further the more ink the pixel has.
 Coverage Coverage::outlined(float radius, float drop) const {
@@ -51,9 +36,9 @@ Coverage Coverage::outlined(float radius, float drop) const {
             }
             const int* strength = stamp.data();
             for (int row = 0; row < stampHeight; ++row) {
-                Uint8* target = &grown.at(x, y + row);
+                std::uint8_t* target = &grown.at(x, y + row);
                 for (int column = 0; column < stampWidth; ++column) {
-                    target[column] = static_cast<Uint8>(std::clamp<int>(*strength++ + own, target[column], 255));
+                    target[column] = static_cast<std::uint8_t>(std::clamp<int>(*strength++ + own, target[column], 255));
                 }
             }
         }
@@ -61,60 +46,74 @@ Coverage Coverage::outlined(float radius, float drop) const {
     return grown;
 }
 
-Typeface::Typeface(const std::filesystem::path& file) : measuring_(openFont(file)), drawing_(openFont(file)) {
-    capHeight_ = static_cast<float>(Metrics(measuring_.get(), U'H').maxY) / measuringSize;
+// FreeType draws the shapes. HarfBuzz measures, as these fonts keep their kerning where only shaping finds it.
+struct Typeface::Handles {
+    sdl::Handle<FT_LibraryRec_, FT_Done_FreeType> library;
+    sdl::Handle<FT_FaceRec, FT_Done_Face> face;
+    sdl::Handle<hb_font_t, hb_font_destroy> shaper;
+};
+
+Typeface::Typeface(const std::filesystem::path& file) : handles_(std::make_unique<Handles>()) {
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    const bool opened = FT_Init_FreeType(&library) == 0 && FT_New_Face(library, file.c_str(), 0, &face) == 0;
+    handles_->library.reset(library);
+    handles_->face.reset(face);
+    if (!opened || FT_Load_Char(face, 'H', FT_LOAD_NO_SCALE) != 0) {
+        throw std::runtime_error("the font " + file.string() + " cannot be read");
+    }
+    capHeight_ = static_cast<float>(face->glyph->metrics.horiBearingY) / face->units_per_EM;
+
+    const sdl::Handle<hb_blob_t, hb_blob_destroy> bytes(hb_blob_create_from_file(file.c_str()));
+    const sdl::Handle<hb_face_t, hb_face_destroy> tables(hb_face_create(bytes.get(), 0));
+    handles_->shaper.reset(hb_font_create(tables.get()));
 }
 
-float Typeface::advance(char32_t character) {
-    return shapedWidth({&character, 1}) - shapedWidth({});
-}
+Typeface::~Typeface() = default;
 
-// These fonts keep their kerning where only shaping finds it, so it is read off the shaped pair.
 float Typeface::kerning(char32_t first, char32_t second) {
     const char32_t pair[]{first, second};
-    return shapedWidth({pair, 2}) - shapedWidth({}) - advance(first) - advance(second);
+    return widthOf({pair, 2}) - advance(first) - advance(second);
 }
 
-// Of up to two characters, set between bars so that overhanging ink does not count.
-float Typeface::shapedWidth(std::u32string_view characters) {
+// Of one character or two.
+float Typeface::widthOf(std::u32string_view characters) {
     std::uint64_t key = 0;
     for (const char32_t character : characters) key = key << 32 | character;
     const auto [entry, added] = widths_.try_emplace(key);
-    if (added) {
-        constexpr Uint16 noLigature = 0x200c;
-        std::vector<Uint16> text{'|'};
-        for (const char32_t character : characters)
-            text.insert(text.end(), {static_cast<Uint16>(character), noLigature});
-        text.insert(text.end(), {'|', 0});
-        int width = 0;
-        TTF_SizeUNICODE(measuring_.get(), text.data(), &width, nullptr);
-        entry->second = static_cast<float>(width) / measuringSize;
+    if (!added) return entry->second;
+
+    const sdl::Handle<hb_buffer_t, hb_buffer_destroy> run(hb_buffer_create());
+    hb_buffer_set_content_type(run.get(), HB_BUFFER_CONTENT_TYPE_UNICODE);
+    hb_buffer_set_direction(run.get(), HB_DIRECTION_LTR);
+    hb_buffer_set_script(run.get(), HB_SCRIPT_LATIN);
+    for (const char32_t character : characters) hb_buffer_add(run.get(), character, 0);
+    const auto without = [](const char* tag) {
+        return hb_feature_t{hb_tag_from_string(tag, 4), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+    };
+    const hb_feature_t features[]{without("liga"), without("clig"), without("calt")};
+    hb_shape(handles_->shaper.get(), run.get(), features, std::size(features));
+
+    unsigned count = 0;
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(run.get(), &count);
+    for (unsigned i = 0; i < count; ++i) {
+        entry->second += static_cast<float>(positions[i].x_advance) / handles_->face->units_per_EM;
     }
     return entry->second;
 }
 
 Coverage Typeface::rasterise(char32_t character, int pixelSize) {
-    TTF_Font* font = drawing_.get();
-    if (std::exchange(drawingSize_, pixelSize) != pixelSize) TTF_SetFontSize(font, pixelSize);
-    const Metrics metrics(font, character);
-    const sdl::Surface line(TTF_RenderGlyph32_Shaded(font, character, {255, 255, 255, 255}, {0, 0, 0, 255}));
-    if (!line) return {};
-
-    // The surface is a whole line of type, with room for any overhang; only the inked part is kept.
-    const auto inkAt = [&](int x, int y) { return static_cast<const Uint8*>(line->pixels)[y * line->pitch + x]; };
-    SDL_Point low{line->w, line->h}, high{-1, -1};
-    for (int y = 0; y < line->h; ++y) {
-        for (int x = 0; x < line->w; ++x) {
-            if (inkAt(x, y) == 0) continue;
-            low = {std::min(low.x, x), std::min(low.y, y)};
-            high = {std::max(high.x, x), y};
-        }
+    FT_Face face = handles_->face.get();
+    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0 ||
+        FT_Load_Char(face, character, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0) {
+        return {};
     }
-    if (high.x < 0) return {};
-    const SDL_Point pen{std::max(0, -metrics.minX), std::max(TTF_FontAscent(font), metrics.maxY)};
-    Coverage shape{high.x - low.x + 1, high.y - low.y + 1, low.x - pen.x, low.y - pen.y};
-    for (int y = low.y; y <= high.y; ++y) {
-        for (int x = low.x; x <= high.x; ++x) shape.ink.push_back(inkAt(x, y));
+    const FT_Bitmap& bitmap = face->glyph->bitmap;
+    Coverage shape{static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), face->glyph->bitmap_left,
+                   -face->glyph->bitmap_top};
+    for (int y = 0; y < shape.height; ++y) {
+        const unsigned char* row = bitmap.buffer + y * bitmap.pitch;
+        shape.ink.insert(shape.ink.end(), row, row + shape.width);
     }
     return shape;
 }

@@ -1,13 +1,12 @@
-// One font: the measures of its characters, in ems, and their shapes at any size.
+// One font: the measures of its characters, in ems, and their shapes at any size. Characters are set one by one, with
+// kerning but without ligatures or contextual forms, so that each has one shape that an atlas can keep.
 #pragma once
 
-#include <SDL_ttf.h>
-
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <unordered_map>
 #include <vector>
-
-#include "platform/desktop/sdl.h"
 
 namespace vellorin {
 
@@ -15,10 +14,10 @@ namespace vellorin {
 struct Coverage {
     int width = 0, height = 0;
     int left = 0, top = 0;  // its upper left corner from the pen on the baseline, y down
-    std::vector<Uint8> ink;
+    std::vector<std::uint8_t> ink;
 
-    Uint8& at(int x, int y) { return ink[static_cast<std::size_t>(y * width + x)]; }
-    Uint8 at(int x, int y) const { return ink[static_cast<std::size_t>(y * width + x)]; }
+    std::uint8_t& at(int x, int y) { return ink[static_cast<std::size_t>(y * width + x)]; }
+    std::uint8_t at(int x, int y) const { return ink[static_cast<std::size_t>(y * width + x)]; }
     // The shape grown by `radius` all round, and by a further `drop` downwards.
     Coverage outlined(float radius, float drop) const;
 };
@@ -26,25 +25,18 @@ struct Coverage {
 class Typeface {
 public:
     explicit Typeface(const std::filesystem::path& file);
+    ~Typeface();
 
     float capHeight() const { return capHeight_; }
-    float advance(char32_t character);
+    float advance(char32_t character) { return widthOf({&character, 1}); }
     float kerning(char32_t first, char32_t second);
     Coverage rasterise(char32_t character, int pixelSize);
 
 private:
-    struct Library {
-        Library() { TTF_Init(); }
-        Library(const Library&) = delete;
-        ~Library() { TTF_Quit(); }
-    };
-    using FontHandle = sdl::Handle<TTF_Font, TTF_CloseFont>;
+    float widthOf(std::u32string_view characters);
 
-    float shapedWidth(std::u32string_view characters);
-
-    Library library_;
-    FontHandle measuring_, drawing_;
-    int drawingSize_ = 0;
+    struct Handles;
+    std::unique_ptr<Handles> handles_;
     float capHeight_ = 0;
     std::unordered_map<std::uint64_t, float> widths_;
 };

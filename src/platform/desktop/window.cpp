@@ -10,8 +10,8 @@ namespace {
 Uint32 videoFor(Window::Kind kind) {
     if (kind == Window::Kind::inMemory) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, kind == Window::Kind::inMemory ? "1" : "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -67,7 +67,10 @@ struct Window::Parts {
 };
 
 Window::Window(const AssetFolder& assets, Kind kind, Vec2 size) : parts_(std::make_unique<Parts>(assets, kind, size)) {
-    if (kind == Kind::inMemory) return;
+    if (kind == Kind::inMemory) {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        return;
+    }
     SDL_SetWindowMinimumSize(handle(), 480, 270);
     if (const sdl::Surface icon{IMG_Load(assets.pictureFile("app/icon", 1).c_str())}) {
         SDL_SetWindowIcon(handle(), icon.get());

@@ -34,9 +34,10 @@ public:
     bool minimised() const;
     // In the units of pointer events, which on a dense screen are larger than pixels.
     Viewport pointerViewport() const;
-    SDL_Window* handle() const;
 
 private:
+    SDL_Window* handle() const;
+
     struct Parts;
     std::unique_ptr<Parts> parts_;
 };

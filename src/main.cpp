@@ -1,0 +1,6 @@
+#include "platform/desktop/desktop_game.h"
+#include "scenes/game.h"
+
+int main() {
+    return vellorin::runOnDesktop(vellorin::installGame);
+}
