@@ -211,6 +211,11 @@ void GameData::settleWin() {
     credit();
 }
 
+void GameData::concludeWin() {
+    if (totalAward > 0) showWin(totalAward);
+    settleWin();
+}
+
 void GameData::credit() {
     if (profile().payOwedCoins() > 0) guiManager->ActualizeTotalCredit(true);
 }

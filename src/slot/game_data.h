@@ -63,6 +63,8 @@ public:
     void SalioBonus(int setCount);
     void AddAwardsForPay(std::string_view laCarta, int cantidadDeCartasIguales, int linea);
     bool ThereAreAware() const { return totalAward != 0; }
+    // By this evaluation of the grid or by an earlier one.
+    bool spinHasWonLines() const { return booked_.lineCoins > 0; }
     bool ThereAreBonusOrFreeGames() const { return salioBonus || salioTirosGratis; }
     // Writes the pay and the number of one of the paying lines in the status line.
     void MuestraLasLineasGanadoras(std::size_t currentLine);
@@ -79,6 +81,8 @@ public:
     void CorrutineActualizeCredit(bool exitScene);
     // Credits at once, and starts nothing more.
     void settleWin();
+    // The same before the grid is evaluated again, leaving the whole win on show.
+    void concludeWin();
 
     // ---- Free games and the bonus game
 

@@ -73,8 +73,8 @@ void GameManager::StartSpin() {
     SpecificResult::instance->beginSpin();
 
     ManagerSounds::instance->ResetBonus();
-    topBarRelease_.cancel();
-    inividorTouchTop->show();
+    withdrawPowerUps();
+    blockTopBar();
     hintAccelerate();
 }
 
@@ -84,11 +84,6 @@ void GameManager::FinishSpin() {
     topBarRelease_.cancel();
     topBarRelease_ = after(0.2s, [this] { inividorTouchTop->hide(); });
     if (!challengeMode) Tutoriales();
-}
-
-void GameManager::FinishSpinPerdioPremio() {
-    mySessionActual = profile().CurrentSession();
-    DoAutoSpin();
 }
 
 void GameManager::ResetCurrentGame() {
@@ -133,6 +128,11 @@ void GameManager::ShowGeneralUI() {
     for (std::size_t entry = 0; entry < GeneralUI.size(); ++entry) {
         if (!challengeMode || entry != spinBarEntry) GeneralUI[entry]->show();
     }
+}
+
+void GameManager::blockTopBar() {
+    topBarRelease_.cancel();
+    inividorTouchTop->show();
 }
 
 void GameManager::StopEventSistem(Seconds howMuchTime) {

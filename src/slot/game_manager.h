@@ -1,6 +1,7 @@
 // The controller of a machine scene. It prepares the scene, is told when each spin starts and ends, and takes the
 // player back to the lobby (game_manager.cpp). It also guides new players with hands and darkenings
-// (game_manager_hints.cpp) and gives the main character its lines (game_manager_chat.cpp).
+// (game_manager_hints.cpp), says when power-ups may be used (game_manager_power_ups.cpp) and gives the main character
+// its lines (game_manager_chat.cpp).
 #pragma once
 
 #include <string>
@@ -15,6 +16,7 @@ namespace vellorin {
 class AutoSpin;
 class CharacterMainCard;
 class GUIManager;
+class PowerUpTutoManager;
 
 class GameManager : public Behaviour {
 public:
@@ -41,6 +43,10 @@ public:
     Ref<Button> buttonBit;             // is pressed for the player when the introduction ends
     // The hands at the collect control, the bets, the lines control, the reels and the spin control.
     Ref<Object> handTuto3, handTutoMasApuesta, handTutoMasLineas, handTutoMasVelocity, handTutoSpin;
+    // Those of the power-up lesson: at the power-up's button, at the card, and at the refill.
+    Ref<Object> handTuto1PowerUpPoint, handTuto2, handTuto4;
+    Ref<PowerUpTutoManager> powerUpTutoManager;
+    Ref<Object> buttonExtraPowerCharacter;  // it carries an Animator
 
     // With `OnDebug`, the scene starts in this session and at this spin.
     bool OnDebug = false;
@@ -77,6 +83,8 @@ public:
 
     void OffGeneralUI();
     void ShowGeneralUI();
+    // Until shortly after the spin ends.
+    void blockTopBar();
     void StopEventSistem(Seconds howMuchTime);
     void ActualiceTotalCredit();
     void CancelAutoSpin();
@@ -101,6 +109,19 @@ public:
     // Closes the machine but for the full spin chest: at once to touches, after the wait to the eye.
     void WaitAndActiveBlacken(Seconds waitTime);
     void ActiveBlackenAfterBonusOrFreeGames() { WaitAndActiveBlacken(0.3s); }
+
+    // ---- Power-ups
+
+    void DisablePowerUp();
+    // The offer of the extra power is taken: its button fades instead of running out.
+    void B_TouchButtonActiveExtraPower();
+    // The lesson goes on: a power-up's button was touched, and then a card.
+    void B_TutorialPowerUpPart2();
+    void NotificoAGameManagerQueUseUnPowerUp();
+    void B_TutorialPowerUpPart3();
+    // Shows a beginner how to refill, and stops showing it.
+    void B_ReturnAStepTutorialPowerUp();
+    void B_ReturnAStepTutorialPowerUp2();
 
     // ---- The main character's lines
 
@@ -142,6 +163,19 @@ private:
     void WaitAndActiveTutorialCobrarCofre2(Seconds waitTime);
     void explainSpinChest();
 
+    void withdrawPowerUps();
+    void ActiveExtraPower();
+    void WaitAndFinishExtraPower();
+    void ResetButtonPower();
+
+    bool isBeginner() const { return mySessionActual <= Session::Session2; }
+    bool atTeachingSpin() const;
+    bool lessonDue() const;
+    void startLesson();
+    void TutorialPowerUpsActive();
+    void TutorialPowerUpsActive2();
+    void closeLesson();
+
     // A line with no delay is queued after those before it.
     void say(const Localized& line, Seconds delay = 0s);
     void sayFor(const std::string& line, Seconds delay, Seconds hiddenAfter);
@@ -150,6 +184,15 @@ private:
     bool youMusntBack = false;
     int chatNosePuedeUsarPowerUp = 0;  // refusals of a power-up since the last of the second form
     Wait topBarRelease_, inputRelease_, chestDarkening_, chestLines_;
+
+    bool AlreadyDoneExtraPowerCharacter = false;  // the offer has been decided for this spin
+    bool noConsecutivePower = false;              // the last offer drawn was shown
+    Wait corrutineExtraPowerCharacter;            // while an offer stands
+
+    // The lesson's three steps that have been taken. A beginner's are cleared by every spin.
+    bool powerUpTutorial = false, powerUpTutorialPart2 = false, powerUpTutorialPart3 = false;
+    bool lessonOpen_ = false;  // on this very grid, which the spin count alone does not tell
+    Wait lessonStep_, refillHint_;
 };
 
 }  // namespace vellorin

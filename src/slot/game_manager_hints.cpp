@@ -113,9 +113,10 @@ void GameManager::Tutoriales() {
     if (mySessionActual <= Session::Session4) {
         handTutoMasVelocity->hide();
         handTuto3->hide();
-        if (currentTiro == TIROTUTORIALPOWERUP || currentTiro == TIROTUTORIALPOWERUPI) {
+        closeLesson();
+        if (atTeachingSpin()) {
             CancelAutoSpin();
-            return;
+            return startLesson();
         }
     }
     if (currentTiro >= TIROTUTORIALIRACOBRARCOFRE) {

@@ -1,11 +1,13 @@
 #include "slot/spin.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "profile/manager_sounds.h"
 #include "profile/user_data.h"
 #include "slot/check_awards.h"
 #include "slot/controls/buton_turbo.h"
+#include "slot/extra_functions/manager_extra_function_slot.h"
 #include "slot/game_data.h"
 #include "slot/game_manager.h"
 
@@ -22,7 +24,7 @@ void Spin::start() {
 void Spin::B_ActiveRow(bool autoSpin, bool freeGames) {
     GameData& data = *GameData::data;
     GameManager& manager = *GameManager::gameManager;
-    if (challengeEndBlockSpins || manager.leaving()) return;
+    if (challengeEndBlockSpins || held_ || manager.leaving()) return;
 
     // Presses that are refused below charge the turbo too.
     if (turboActivaed) {
@@ -41,6 +43,7 @@ void Spin::B_ActiveRow(bool autoSpin, bool freeGames) {
         return;
     }
 
+    if (extraFunction) extraFunction->SpinActive();
     checkAwards->CancelEfects();
     buttonSpin->setInteractable(false);
     for (const auto& reel : todasLasHileras) reel->ActiveRow();
@@ -55,8 +58,24 @@ bool Spin::reelsTurning() const {
 
 void Spin::Hilera_SrollAllHilerasFinished() {
     buttonAcelerate->hide();
-    checkAwards->Check(ConverAllHilerastoMatrix());
+    const Grid grid = ConverAllHilerastoMatrix();
+    if (!extraFunction) {
+        checkAwards->Check(grid);
+    } else if (std::exchange(extraFunction->extraFunctionFinished, false)) {
+        return checkAwards->Check(grid);
+    } else {
+        // Its own wait is the older, so the grid comes back here and is evaluated before the spin ends.
+        extraFunction->Active(grid);
+    }
     WaitAndActiveSpinAgain(0s);
+}
+
+void Spin::holdForEvaluation() {
+    held_ = true;
+    checkAwards->ResetEffects();
+    checkAwards->CancelEfects();
+    GameData::data->concludeWin();
+    GameManager::gameManager->blockTopBar();
 }
 
 void Spin::AddWinnerExtras(int hilera, int posicion, std::string_view nameWinner) {
@@ -79,6 +98,7 @@ void Spin::WaitAndActiveSpinAgain(Seconds time) {
 }
 
 void Spin::ActiveSpinAgain() {
+    held_ = false;
     buttonSpin->setInteractable(true);
     spinFinished.raise();
     GameManager::gameManager->FinishSpin();

@@ -11,11 +11,13 @@ namespace vellorin {
 
 class ButonTurbo;
 class CheckAwards;
+class ManagerExtraFunctionSlot;
 
 class Spin : public Behaviour {
 public:
     std::array<Ref<ScrollHileraAutomatic>, reelCount> todasLasHileras;  // the reels, leftmost first
     Ref<CheckAwards> checkAwards;
+    Ref<ManagerExtraFunctionSlot> extraFunction;  // the theme's; may be empty
     Ref<Button> buttonSpin;
     Ref<Object> buttonAcelerate;  // over the symbols: touching them makes them fall faster
     Ref<ButonTurbo> buttonTurbo;
@@ -34,6 +36,8 @@ public:
 
     // Evaluates the reels as they stand: when they have stopped, and again after something has changed their cells.
     void Hilera_SrollAllHilerasFinished();
+    // A power-up has changed the grid: nothing starts, and the player cannot leave, until it has been evaluated.
+    void holdForEvaluation();
     void CheckExternal() { Hilera_SrollAllHilerasFinished(); }
     // Overwrites what a cell stopped on. The identifier must be one of symbol::all, or a CardInfo's.
     void AddWinnerExtras(int hilera, int posicion, std::string_view nameWinner);
@@ -45,6 +49,7 @@ private:
     void ActiveSpinAgain();
 
     bool turboActivaed = false;
+    bool held_ = false;
 };
 
 }  // namespace vellorin

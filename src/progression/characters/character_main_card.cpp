@@ -1,14 +1,18 @@
 #include "progression/characters/character_main_card.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "profile/manager_sounds.h"
+#include "profile/user_data.h"
+#include "slot/power_ups/power_up.h"
 
 namespace vellorin {
 namespace {
 
 constexpr std::size_t celebratingPose = 2;
 constexpr std::size_t firstPodium = 3;
+constexpr int lastSpinWithoutPowerUps = 6;  // of the first session; until then it is the lesson that reveals them
 
 }  // namespace
 
@@ -25,6 +29,24 @@ void CharacterMainCard::SetMyIdentity(const CardIdentity& identity) {
         qualityImage->picture = qualityImages[quality];
         if (!imInTheGame) backgroundCharacter->picture = qualityImages[firstPodium + quality];
     }
+    if (!imInTheGame) return;
+    if (profile().CurrentSession() != Session::Session1 || profile().currentTiros() > lastSpinWithoutPowerUps) {
+        ShowPowerUps();
+    }
+}
+
+void CharacterMainCard::ShowPowerUps() {
+    for (std::size_t place = 0; place < std::min(m_myPowerUps.size(), powerUps.size()); ++place) {
+        after(0.5s + place * 1s, [this, place] { powerUps[place]->object().show(); });
+    }
+}
+
+void CharacterMainCard::EnablePowerUp() {
+    for (const auto& button : powerUps) button->SePuede();
+}
+
+void CharacterMainCard::DisablePowerUp() {
+    for (const auto& button : powerUps) button->NoSePuede();
 }
 
 void CharacterMainCard::DoChat(std::string chat, Seconds especificTime) {

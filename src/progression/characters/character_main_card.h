@@ -11,6 +11,8 @@
 
 namespace vellorin {
 
+class PowerUp;
+
 class CharacterMainCard : public CharacterCard {
 public:
     Ref<Image> imagenDelPersonaje;   // the portrait
@@ -19,6 +21,7 @@ public:
     Ref<Label> textName;
     std::vector<Picture> qualityImages;  // three medals, then three podiums
     bool imInTheGame = false;            // in a machine, not in the lobby
+    std::vector<Ref<PowerUp>> powerUps;  // their buttons, in a machine
 
     Ref<Object> imageChat;  // the balloon; it carries a FadeIn that fades out, and a SimpleZoomEffect
     Ref<Label> textChat;
@@ -40,6 +43,11 @@ public:
 
     void ChangeCharacterPose(bool mute);
     void ChangeCharacterToPoseCelebrating();
+
+    // Reveals the buttons of the power-ups that this character carries, one a second.
+    void ShowPowerUps();
+    void EnablePowerUp();
+    void DisablePowerUp();
 
     void start() override { holdPose(2s); }
 

@@ -39,6 +39,8 @@ void buildMachineScene(Object& root, const Theme& theme) {
     addMachineEffects(scene);
     addControls(scene);
     addGuidance(scene);
+    addPowerUps(scene);
+    addScenery(scene);
     addFreeGames(scene);
 
     openingCurtain(root);

@@ -71,6 +71,8 @@ void addAwardDisplay(MachineScene& scene);
 void addMachineEffects(MachineScene& scene);
 void addControls(MachineScene& scene);
 void addGuidance(MachineScene& scene);
+void addPowerUps(MachineScene& scene);
+void addScenery(MachineScene& scene);
 void addFreeGames(MachineScene& scene);
 
 // The object that is loaded for each series of free games.

@@ -1,0 +1,155 @@
+// The scenery through which each theme's extra function works: lit cells, stage lights, fires and bubbles.
+#include "platform/animator.h"
+#include "scenes/machine/machine_scene.h"
+#include "scenes/widgets/effects.h"
+#include "slot/extra_functions/bubbles.h"
+#include "slot/extra_functions/card_effect_simple.h"
+#include "slot/extra_functions/fires.h"
+#include "slot/extra_functions/lit_cells.h"
+#include "slot/extra_functions/manager_extra_function_slot.h"
+#include "slot/power_ups/use_power_ups.h"
+
+namespace vellorin {
+namespace {
+
+using namespace machineLayout;
+
+Vec2 reelCentre(std::size_t reel) {
+    return cellCentre(cellIndex(1, reel));
+}
+
+// Hidden until the extra function shows it.
+Object& piece(Object& layer, Picture picture, Vec2 at) {
+    Object& added = image(layer, picture, {.at = at}).object();
+    added.hide();
+    return added;
+}
+
+Object& litCell(MachineScene& scene, std::size_t cell) {
+    Object& light = piece(scene.sceneryBehind, scene.theme.picture("lit_cell"), cellCentre(cell));
+    springUp(light);
+    return light;
+}
+
+// A light that has made a wild lingers behind it, to show where the wild came from.
+Object& afterglow(MachineScene& scene, std::size_t cell) {
+    constexpr Seconds length = 1.6s;
+    Object& copy = piece(scene.sceneryBehind, scene.theme.picture("lit_cell"), cellCentre(cell));
+    copy.add<Animator>(length).track(copy.alpha, {{0.9s, 1}, {length, 0}}).at(length).subscribe(copy, &Object::hide);
+    return copy;
+}
+
+template <class Function>
+Function& withLitCells(MachineScene& scene) {
+    auto& function = scene.logic.add<Function>();
+    for (std::size_t cell = 0; cell < cellCount; ++cell) {
+        Object& light = litCell(scene, cell);
+        particles(light, fx::twinkles(cellSize, 4));
+        light.add<CardEffectSimple>().usedUp.subscribe(afterglow(scene, cell), &Object::show);
+        function.cardsEffects.emplace_back(light);
+    }
+    return function;
+}
+
+ExtraFunction& withHieroglyphs(MachineScene& scene) {
+    auto& function = withLitCells<ExtraFunctionEgyptSlot>(scene);
+    function.colorFull = rgb(0xffe9a0);
+    function.colorMiddle = rgb(0xf0a040);
+    return function;
+}
+
+ExtraFunction& withStageLights(MachineScene& scene) {
+    auto& function = scene.logic.add<ExtraFunctionParisSlot>();
+    for (std::size_t cell = 0; cell < cellCount; ++cell) function.cardsEffects.emplace_back(litCell(scene, cell));
+    for (std::size_t light = 0; light < function.lights.size(); ++light) {
+        const Vec2 hook{reelCentre(light).x + cellSize.x / 2, windowCentre.y + windowSize.y / 2 + 56};
+        Object& lamp = piece(scene.sceneryInFront, scene.theme.picture("light"), hook);
+        lamp.pivot = {0.5f, 1};
+        springUp(lamp);
+        sway(lamp, 2.5f, 3.2s);
+        function.lights[light] = lamp;
+    }
+    return function;
+}
+
+ParticleStyle flames() {
+    return {.picture = "fx/flame",
+            .count = 9,
+            .loop = true,
+            .life = 1.3s,
+            .area = {cellSize.x - 50, windowSize.y - 150},
+            .angle = {86, 94},
+            .speed = {60, 110},
+            .size = {30, 60},
+            .endScale = 0.3f,
+            .blend = Blend::additive};
+}
+
+// A fire shoots up from the foot of its reel.
+template <class Function>
+ExtraFunction& withFires(MachineScene& scene) {
+    auto& function = scene.logic.add<Function>();
+    for (std::size_t reel = 0; reel < reelCount; ++reel) {
+        Object& fire = piece(scene.sceneryBehind, scene.theme.picture("fire"), reelCentre(reel));
+        Image& blaze = *fire.get<Image>();
+        blaze.fill = Image::Fill::fromBottom;
+        fire.add<Animator>(0.25s).track(blaze.fillAmount, {{0s, 0.2f}, {0.25s, 1, Ease::OutQuad}});
+        // Dimmed, or warm symbols would be lost in it.
+        const auto burn = [&blaze](float light) { blaze.color = {light, light * 0.9f, light * 0.9f}; };
+        fire.add<Animator>(0.9s, true)
+            .track(burn, {{0s, 0.72f}, {0.3s, 0.88f}, {0.5s, 0.76f}, {0.7s, 0.85f}, {0.9s, 0.72f}});
+        particles(fire, flames(), {0, -60});
+        fire.add<Fire>();
+        function.cardsEffects.emplace_back(fire);
+    }
+    return function;
+}
+
+// A bubble peeps in at the foot of its reel, climbs through the three rows and leaves at the top.
+ExtraFunction& withBubbles(MachineScene& scene) {
+    constexpr float outside = windowSize.y / 2 + cellSize.y;
+    constexpr float peeping = windowSize.y / 2 + 30;
+    constexpr std::array stops{outside, cellSize.y, 0.f, -cellSize.y, -peeping};
+
+    auto& function = scene.logic.add<ExtraFunctionOceanSlot>();
+    Object& window = group(scene.sceneryInFront, "Window", {.at = windowCentre, .size = windowSize});
+    window.clips = true;
+    for (std::size_t reel = 0; reel < reelCount; ++reel) {
+        const float x = reelCentre(reel).x;
+        auto& bubble = hiddenGroup(window, "Bubble", {.at = {x, -outside}}).add<OceanBubble>();
+        bubble.positionX = reel;
+        bubble.lifeMaximum = static_cast<int>(stops.size()) - 1;
+        for (const float y : stops) bubble.positions.emplace_back(group(window, "Stop", {.at = {x, y}}));
+        pulse(image(bubble.object(), scene.theme.picture("bubble")).object(), 0.04f, 1.6s);
+        function.cardsEffects.emplace_back(bubble.object());
+    }
+    return function;
+}
+
+ExtraFunction& extraFunctionOf(MachineScene& scene) {
+    switch (scene.theme.slot) {
+        case Slots::EgiptianSlot:
+            return withHieroglyphs(scene);
+        case Slots::ThePirateSlot:
+            return withFires<ExtraFunctionPirateSlot>(scene);
+        case Slots::ParisFranceSlot:
+            return withStageLights(scene);
+        case Slots::TheOcean:
+            return withBubbles(scene);
+        case Slots::SugarBariloche:
+            return withFires<ExtraFunctionSugarBarilocheSlot>(scene);
+        default:
+            return withLitCells<ExtraFunctionFruitSlot>(scene);
+    }
+}
+
+}  // namespace
+
+void addScenery(MachineScene& scene) {
+    auto& manager = scene.logic.add<ManagerExtraFunctionSlot>();
+    manager.myExtraFunction = extraFunctionOf(scene);
+    manager.usoPowerUps = manager.myExtraFunction->usoPowerUps = scene.logic.get<UsePowerUps>();
+    scene.spin.extraFunction = manager;
+}
+
+}  // namespace vellorin
