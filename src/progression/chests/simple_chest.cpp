@@ -124,8 +124,8 @@ void SimpleChest::payBundle() const {
             Inventario::myItems->AgregarItems(PowerUps::PonerUnWild);
             return payBoostersAndVipDays();
         case Chests::StorSpecialStar:
-            profile().AddMoney(10000);
-            profile().AddDiamond(250);
+            profile().AddMoney(specialStarCoins);
+            profile().AddDiamond(specialStarDiamonds);
             return payBoostersAndVipDays();
         default:
             return;

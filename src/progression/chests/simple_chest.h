@@ -17,6 +17,8 @@ public:
         Picture goods;
     };
 
+    static constexpr int specialStarCoins = 10000, specialStarDiamonds = 250;
+
     static bool pays(Chests kind);
 
     std::map<Chests, Look> looks;
