@@ -7,7 +7,9 @@
 #include "lobby/lobby_keys.h"
 #include "profile/manager_sounds.h"
 #include "profile/scene_controller.h"
+#include "progression/chests/bar.h"
 #include "progression/chests/manager_chest.h"
+#include "progression/chests/spin_points.h"
 #include "store/iap_manager.h"
 #include "store/notification_scheduler.h"
 #include "store/sell_up.h"
@@ -163,7 +165,19 @@ void LobbyManager::b_LoadGameScene() {
 }
 
 void LobbyManager::PayChestSpin() {
-    ManagerChest::instance->PayChest(Chests::SpinsChest);
+    if (!object().activeInHierarchy()) return;
+    ManagerChest& chests = *ManagerChest::instance;
+    // The game was closed on a full MAX chest, which paying the saved chests would empty.
+    if (maxChestEarned()) chests.PayChest(maxChestKind(), settleMaxChest);
+    chests.PayChest(Chests::SpinsChest, [lobby = Ref(*this)] {
+        if (lobby) lobby->clearPaidSpinChest();
+    });
+}
+
+void LobbyManager::clearPaidSpinChest() {
+    spinBar->B_CollectAward();
+    // Such a chest is not among those just paid, and stays on the bar.
+    if (!fullBarIsUndecided()) SubirDeSession();
 }
 
 void LobbyManager::SubirDeSession() {

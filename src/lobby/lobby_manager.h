@@ -13,6 +13,7 @@
 
 namespace vellorin {
 
+class Bar;
 class LevelUp;
 class NotificationScheduler;
 class SellUp;
@@ -37,6 +38,7 @@ public:
     Ref<Object> handTutoSlot, handTutoVerMas, handTutoChestSpin, handTutoLevelUp, handTutoDailyGoals,
         handTutoCharacters;
     Ref<LevelUp> nivelSlotContainer;  // any tile: all have the same prices
+    Ref<Bar> spinBar;
     Ref<Watch> dailyGoalsWatch;
     Ref<Object> finalTransition;
     Ref<Object> eventSystem;
@@ -91,6 +93,7 @@ private:
     void CheckWhatIHaveToPutOn();
     void DiaryBonusWatch_TimeHasFinished();
     void openEarnedButtons();
+    void clearPaidSpinChest();
 
     void SetLobby();
     void ActiveLaRosca();  // the rota of reminders

@@ -41,6 +41,12 @@ void Animator::play() {
     pose();
 }
 
+void Animator::rewind() {
+    time_.reset();
+    disable();
+    pose();
+}
+
 void Animator::onEnable() {
     pose();
 }

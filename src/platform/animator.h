@@ -34,6 +34,8 @@ public:
 
     // Enables it and plays from the beginning.
     void play();
+    // Disables it and leaves it in its first pose.
+    void rewind();
 
     void onEnable() override;
     void update() override;

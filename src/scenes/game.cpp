@@ -1,6 +1,7 @@
 #include "scenes/game.h"
 
 #include "platform/engine.h"
+#include "scenes/chests/chest_screens.h"
 #include "scenes/lobby/lobby_scene.h"
 #include "scenes/machine/machine_scene.h"
 #include "scenes/persistent.h"
@@ -10,6 +11,7 @@ namespace vellorin {
 void installGame(Engine& engine) {
     addPersistentResources(engine);
     engine.addResource(std::string(FreeGames::resource), buildFreeGamesPopups);
+    addChestScreens(engine);
 
     engine.addScene(buildLobby);
     for (int machine = 1; machine <= machineCount; ++machine) {

@@ -5,6 +5,7 @@
 
 #include "profile/manager_sounds.h"
 #include "profile/user_data.h"
+#include "progression/chests/bar.h"
 #include "slot/awards/big_win.h"
 #include "slot/controls/gui_manager.h"
 #include "slot/free_games.h"
@@ -278,6 +279,7 @@ void GameData::finishFeature() {
     GameManager& manager = *GameManager::gameManager;
     manager.allowBack(true);
     if (!manager.challengeMode && profile().SpinPoints() >= spinsPerSession) {
+        spinBar->OnBarFull();
         manager.ActiveBlackenAfterBonusOrFreeGames();
     }
 }

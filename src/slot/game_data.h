@@ -16,6 +16,7 @@
 
 namespace vellorin {
 
+class Bar;
 class BigWin;
 class FreeGames;
 class GUIManager;
@@ -28,6 +29,7 @@ public:
     Ref<vellorin::Spin> spinMachine;
     Ref<GUIManager> guiManager;
     Ref<BigWin> bigWin;
+    Ref<Bar> spinBar;
     Ref<FreeGames> freeGames;
     // The paytable at x1, by symbol and length of run: "K4".
     std::map<std::string, int> awards;

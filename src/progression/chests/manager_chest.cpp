@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "lobby/lobby_manager.h"
 #include "platform/engine.h"
 #include "profile/manager_sounds.h"
 #include "progression/chests/characters_chest.h"
@@ -153,6 +154,7 @@ void ManagerChest::SceneCurrentOff() {
 
 void ManagerChest::SceneCurrentOn() {
     offOn->restore();
+    if (LobbyManager* lobby = LobbyManager::find()) lobby->UpdateAllBarsGui();
 }
 
 }  // namespace vellorin

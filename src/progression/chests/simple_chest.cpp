@@ -61,6 +61,10 @@ bool SimpleChest::pays(Chests kind) {
     return prizeOf(kind) != nullptr;
 }
 
+int SimpleChest::listedAmount(Chests kind) {
+    return prizeOf(kind)->amount;
+}
+
 int SimpleChest::amountOf(Chests kind) const {
     switch (kind) {
         case Chests::StoreDiamondSpectacularChest:
@@ -70,7 +74,7 @@ int SimpleChest::amountOf(Chests kind) const {
         case Chests::MillionChest1:
             return std::max(profile().MaxChestCurrentPay(), 0);
         default:
-            return prizeOf(kind)->amount;
+            return listedAmount(kind);
     }
 }
 

@@ -20,6 +20,8 @@ public:
     static constexpr int specialStarCoins = 10000, specialStarDiamonds = 250;
 
     static bool pays(Chests kind);
+    // Of a kind whose amount is fixed.
+    static int listedAmount(Chests kind);
 
     std::map<Chests, Look> looks;
     int largestCoinPack = 0, largestDiamondPack = 0;

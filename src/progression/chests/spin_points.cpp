@@ -44,11 +44,11 @@ bool chestsCanBeSaved() {
 }
 
 bool spinChestEarned() {
-    return savedChests() > 0 || profile().SpinPoints() >= pointsForAChest || profile().OnlyGoToCollect() != 0;
+    return savedChests() > 0 || profile().SpinPoints() >= spinsPerSession || profile().OnlyGoToCollect() != 0;
 }
 
 bool fullBarIsUndecided() {
-    return profile().SpinPoints() >= pointsForAChest && chestsCanBeSaved() && profile().OnlyGoToCollect() == 0 &&
+    return profile().SpinPoints() >= spinsPerSession && chestsCanBeSaved() && profile().OnlyGoToCollect() == 0 &&
            savedChests() > 0;
 }
 
@@ -58,6 +58,10 @@ bool maxChestEarned() {
 
 Chests maxChestKind() {
     return currentStage().pays;
+}
+
+bool maxStageLightsStar() {
+    return currentStage().lightsStar;
 }
 
 void settleMaxChest() {

@@ -6,7 +6,6 @@
 
 namespace vellorin {
 
-inline constexpr int pointsForAChest = 25;
 inline constexpr int topMaxStage = 4;
 
 // Kept within what play can reach, whatever is stored.
@@ -26,6 +25,8 @@ bool fullBarIsUndecided();
 bool maxChestEarned();
 // The chest that the current stage pays, which must not be 0.
 Chests maxChestKind();
+// Whether it also lights a star of the bubble bonus.
+bool maxStageLightsStar();
 // The MAX chest has been paid: on to the next stage, with only the spin chests left to collect.
 void settleMaxChest();
 

@@ -121,7 +121,8 @@ void buildCharacterChest(Object& root) {
     script.chestsSprites = {chestLook("bronze"), chestLook("silver"), chestLook("gold")};
 
     Object& invitation =
-        banner(main, Localized{.es = "Elige un personaje", .pt = "Escolha um personagem", .en = "Pick a character"}.str())
+        banner(main,
+               Localized{.es = "Elige un personaje", .pt = "Escolha um personagem", .en = "Pick a character"}.str())
             .ribbon;
     invitation.hide();
     Object& cards = group(main, "Cards");

@@ -100,9 +100,7 @@ ChestProp chestProp(Object& parent, std::string_view kind) {
         .trackScale(ring.object(), {{opens, 0.2f}, {end, 1.2f, Ease::OutQuad}})
         .at(opens)
         .subscribe(sparks, &Object::show);
-    // It waits in its first pose, closed.
-    opening.play();
-    opening.disable();
+    opening.rewind();
     return {{closed, open}, opening};
 }
 

@@ -5,6 +5,7 @@
 #include "platform/animator.h"
 #include "presentation/sequencers.h"
 #include "presentation/use_giroscope.h"
+#include "scenes/chests/spin_bars.h"
 #include "scenes/persistent.h"
 #include "scenes/store/store_scene.h"
 #include "scenes/tuning.h"
@@ -120,6 +121,7 @@ void buildLobby(Object& root) {
     addCarousel(lobby);
     addMainCharacter(lobby);
     addMenuShelf(lobby);
+    addSpinBar(lobby);
     addCollection(lobby);
     addDailyGoals(lobby);
     addMachineGoals(lobby);

@@ -71,7 +71,6 @@ void addIntroduction(MachineScene& scene) {
 
 void addHands(MachineScene& scene) {
     GameManager& manager = scene.gameManager;
-    manager.handTuto3 = hand(scene.hands, "Hand at the chest", spinBarAt + Vec2{40, -12});
     manager.handTutoMasLineas = hand(scene.hands, "Hand at the lines", linesButtonAt + Vec2{0, -14}, -40);
     manager.handTutoMasApuesta = hand(scene.hands, "Hand at the bets", betButtonAt(1) + Vec2{12, 22}, 120);
     manager.handTutoMasVelocity = hand(scene.hands, "Hand at the reels", windowCentre);

@@ -1,5 +1,6 @@
 #include "scenes/machine/machine_scene.h"
 
+#include "scenes/chests/spin_bars.h"
 #include "scenes/persistent.h"
 #include "scenes/tuning.h"
 #include "scenes/widgets/effects.h"
@@ -41,6 +42,7 @@ void buildMachineScene(Object& root, const Theme& theme) {
     addGuidance(scene);
     addPowerUps(scene);
     addScenery(scene);
+    addSpinBar(scene);
     addFreeGames(scene);
 
     openingCurtain(root);
