@@ -69,8 +69,10 @@ const Bundle goods::vipPassport{
     "goods/vip",
     palette::gold,
     {vipDays(365),
-     Content{
-         "icons/tick", 0, {.es = "Botones VIP activos", .pt = "Botões VIP liberados", .en = "VIP buttons unlocked"}},
+     Content{"icons/lines", 0, {.es = "Líneas a la mitad", .pt = "Linhas pela metade", .en = "Lines at half price"}},
+     Content{"power_ups/wild",
+             0,
+             {.es = "Recargas a la mitad", .pt = "Recargas pela metade", .en = "Refills at half price"}},
      Content{"menu/gifts", 0, {.es = "Regalos más grandes", .pt = "Presentes maiores", .en = "Bigger gifts"}}}};
 
 std::string grouped(int number) {

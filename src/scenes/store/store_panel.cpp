@@ -106,13 +106,14 @@ constexpr std::array<PlayersChest, 3> playersChests{{
 // ---- Cards
 
 // Adds a card at the right end of the shelf.
-Object& card(ScrollList& shelf, const Localized& title, float width) {
+Object& card(ScrollList& shelf, const Localized& title, Color light, float width) {
     Object& content = *shelf.content;
     const float left = content.size.x;
     content.size.x += width + cardGap;
     Object& face = image(content, "ui/card", {.at = {left + width / 2, 0}, .size = {width, cardHeight}}).object();
     springUp(face, 0.04s * static_cast<float>(content.children().size() - 1));
-    caption(face, title, text::title.sized(33), {.at = {0, 208}, .size = {width - 28, 48}});
+    image(face, "goods/title_plate", {.at = {0, 206}, .size = {width - 22, 54}}).color = light;
+    caption(face, title, text::number.sized(27), {.at = {0, 208}, .size = {width - 40, 44}});
     return face;
 }
 
@@ -138,7 +139,7 @@ void saleButton(Object& face, Store& store, const Sale& sale) {
 Object& packCard(ScrollList& shelf, const Pack& pack) {
     constexpr std::array names{goods::coins, goods::diamonds, goods::stars};
     const Color light = pack.currency == Consumibles::diamond ? palette::blue : palette::gold;
-    Object& face = card(shelf, pack.title, packWidth);
+    Object& face = card(shelf, pack.title, light, packWidth);
     rays(face, light.withAlpha(0.45f), {.at = {0, 50}, .size = {226, 226}});
     showcase(face, pack.picture, light, {.at = {0, 48}, .size = {216, 196}});
     Object& well = image(face, "ui/inset", {.at = {0, -104}, .size = {packWidth - 28, 96}}).object();
@@ -146,7 +147,7 @@ Object& packCard(ScrollList& shelf, const Pack& pack) {
     caption(well, names[static_cast<std::size_t>(pack.currency)], text::body.colored(light),
             {.at = {0, -25}, .size = {180, 30}});
     if (!pack.boast.en.empty()) {
-        Object& tag = image(face, "ui/bar_red", {.at = {0, 162}, .size = {176, 34}}).object();
+        Object& tag = image(face, "ui/bar_red", {.at = {0, 156}, .size = {176, 34}}).object();
         caption(tag, pack.boast, text::number.sized(20), {.size = {160, 30}});
         sway(tag, 2.5f);
     }
@@ -161,9 +162,9 @@ void addPacks(ScrollList& shelf, std::span<const Pack> packs) {
 }
 
 void addBundle(ScrollList& shelf, const Bundle& bundle) {
-    Object& face = card(shelf, bundle.title, bundleWidth);
+    Object& face = card(shelf, bundle.title, bundle.light, bundleWidth);
     rays(face, bundle.light.withAlpha(0.45f), {.at = {0, 100}, .size = {250, 250}});
-    showcase(face, bundle.picture, bundle.light, {.at = {0, 106}, .size = {220, 172}});
+    showcase(face, bundle.picture, bundle.light, {.at = {0, 99}, .size = {220, 164}});
     contentList(face, bundle, {.at = {0, -66}, .size = {bundleWidth - 24, 176}}, 33);
     buyButton(face, Seller::store, bundle.chest, footOf(face));
 }
@@ -171,12 +172,12 @@ void addBundle(ScrollList& shelf, const Bundle& bundle) {
 void addPlayersChest(ScrollList& shelf, Store& store, std::size_t rank) {
     const PlayersChest& offer = playersChests[rank];
     const std::string quality(offer.quality);
-    Object& face = card(shelf, offer.title, playersWidth);
+    Object& face = card(shelf, offer.title, offer.light, playersWidth);
     glow(face, offer.light.withAlpha(0.6f), {.at = {0, 60}, .size = {380, 300}});
     constexpr std::array<float, 3> sides{-1, 1, 0};
     for (std::size_t i = 0; i < sides.size(); ++i) {
         const float side = sides[i];
-        const Place place{.at = {side * 108, side == 0 ? 92.f : 76.f}, .scale = side == 0 ? 0.74f : 0.68f};
+        const Place place{.at = {side * 108, side == 0 ? 84.f : 70.f}, .scale = side == 0 ? 0.74f : 0.68f};
         Object& playing = image(face, "cards/" + quality, place).object();
         playing.rotation.z = side * -12;
         image(playing, "characters/" + std::string(offer.faces[i]) + "_2", {.at = {0, 8}, .size = {166, 204}});
