@@ -1,4 +1,5 @@
 #include "build_settings.h"
+#include "profile/scene_controller.h"
 #include "profile/user_data.h"
 #include "progression/chests/manager_chest.h"
 #include "support/journey.h"
@@ -78,7 +79,7 @@ private:
                     player.VIPPassportDays(), player.PowerUp1Maximum()};
         for (const auto& card : player.getCharactersThatIHave()) {
             const std::array counts{&goods.bronze, &goods.silver, &goods.gold};
-            *counts.at(static_cast<std::size_t>(card->myQuality)) +=
+            *counts.at(static_cast<std::size_t>(card->m_qualityCard)) +=
                 player.CheckIfIAlreadyHaveTheCaracterAndHisLevel(*card);
         }
         return goods;
@@ -123,9 +124,9 @@ const Purchase purchases[] = {
     {"goldensilver", nullptr, 1, "b_BuySilver", "750 diamonds", silverOffer, {"GoldenPathTouchBuySilverChest", "BuyPayOfferSpecialSilver"}},
     {"goldengold", nullptr, 2, "b_BuyGold", "1,500 diamonds", goldOffer, {"GoldenPathTouchBuyGoldChest", "BuyPayOfferSpecialGold"}},
     {"goldenstar", nullptr, 3, "b_BuySpecialStar", "250 diamonds", specialStar, {"GoldenPathTouchBuyStar", "BuyPayOfferStarSpecial"}},
-    {"goldenpowerup", nullptr, 4, "b_BuyPowerUp1", "1 more Wild", powerUp, {"GoldenPathTouchBuyGoldChest", "BuyPayOfferPowerUp1"}},
+    {"goldenpowerup", nullptr, 4, "b_BuyPowerUp1", "1 Wild per refill", powerUp, {"GoldenPathTouchBuyGoldChest", "BuyPayOfferPowerUp1"}},
     {"specialstar", offers, 0, "b_BuySpecialStar", "100 stars", specialStar, {}},
-    {"powerup1", offers, 0, "b_BuyPowerUp1", "1 more Wild", powerUp, {}},
+    {"powerup1", offers, 0, "b_BuyPowerUp1", "1 Wild per refill", powerUp, {}},
     {"vipclasic", offers, 0, "b_BuyVIPPasaporte", "365 VIP days", {.vipDays = 365}, {"TouchButtonBuyVIPPasaporte"}},
 };
 // clang-format on
@@ -214,6 +215,21 @@ TEST_F(Shopping, APurchaseIsPaidExactlyOnceWhereverTheGameIsKilled) {
         EXPECT_EQ(gained(), Goods{.coins = 500000 * ++bought}) << "killed after " << frames << " frames";
         prefs().setInt("CountTimesToInit", 0);
     }
+}
+
+TEST_F(Shopping, AConfirmationInAMachineWaitsForTheLobby) {
+    arrive();
+    openStore(coins);
+    tap("b_BuyCoin1");
+    SceneController::instance->ChangeScene(TheScene{1});
+    tapWhenReady("ConfirmPurchase");
+    wait(2s);
+    ASSERT_EQ(game().scene(), 1);
+    EXPECT_FALSE(chestShows());
+
+    SceneController::instance->ChangeScene(TheScene::SceneTheLobby);
+    collect();
+    EXPECT_EQ(gained(), Goods{.coins = 500000});
 }
 
 TEST_F(Shopping, PurchasesLeftOverArePaidInTurnAndUnknownOnesAreDropped) {

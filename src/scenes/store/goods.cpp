@@ -57,8 +57,7 @@ const std::array<Bundle, 5> goods::specialOffers{{
      {.es = "Poder especial", .pt = "Poder especial", .en = "Power-up"},
      "goods/power_up",
      palette::green,
-     {Content{
-          "icons/plus", 1, {.es = "Wild más por carga", .pt = "Wild a mais por carga", .en = "more Wild per refill"}},
+     {Content{"icons/plus", 1, {.es = "Wild por carga", .pt = "Wild por carga", .en = "Wild per refill"}},
       Content{"power_ups/wild", 0, {.es = "Recarga completa", .pt = "Recarga completa", .en = "A full refill"}},
       boosters(2), vipDays(3)}},
 }};
@@ -70,9 +69,8 @@ const Bundle goods::vipPassport{
     palette::gold,
     {vipDays(365),
      Content{"icons/lines", 0, {.es = "Líneas a la mitad", .pt = "Linhas pela metade", .en = "Lines at half price"}},
-     Content{"power_ups/wild",
-             0,
-             {.es = "Recargas a la mitad", .pt = "Recargas pela metade", .en = "Refills at half price"}},
+     Content{
+         "power_ups/wild", 0, {.es = "Cargas a la mitad", .pt = "Cargas pela metade", .en = "Refills at half price"}},
      Content{"menu/gifts", 0, {.es = "Regalos más grandes", .pt = "Presentes maiores", .en = "Bigger gifts"}}}};
 
 std::string grouped(int number) {
