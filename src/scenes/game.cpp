@@ -1,6 +1,8 @@
 #include "scenes/game.h"
 
 #include "platform/engine.h"
+#include "progression/chests/manager_chest.h"
+#include "scenes/bonus/bonus_scene.h"
 #include "scenes/chests/chest_screens.h"
 #include "scenes/lobby/lobby_scene.h"
 #include "scenes/machine/machine_scene.h"
@@ -12,6 +14,8 @@ void installGame(Engine& engine) {
     addPersistentResources(engine);
     engine.addResource(std::string(FreeGames::resource), buildFreeGamesPopups);
     addChestScreens(engine);
+    engine.addResource(std::string(Bonus::resource), buildBonusPopups);
+    engine.addResource(std::string(chestScreen::dobleBonus), buildDobleBonusChest);
 
     engine.addScene(buildLobby);
     for (int machine = 1; machine <= machineCount; ++machine) {

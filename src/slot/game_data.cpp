@@ -7,6 +7,7 @@
 #include "profile/user_data.h"
 #include "progression/chests/bar.h"
 #include "slot/awards/big_win.h"
+#include "slot/bonus/bonus.h"
 #include "slot/controls/gui_manager.h"
 #include "slot/free_games.h"
 #include "slot/game_manager.h"
@@ -254,6 +255,8 @@ void GameData::startBonusGame() {
     applaudFeature();
     bonusRunning_ = true;
     bonusCoinsOwed_ = 0;
+    bonus->ActivarBonus(cantidadBonus);
+    bonus->BonusFinished.subscribe(*this, &GameData::Bonus_BonusFinished);
     logLine("pongo el handler");
 }
 
@@ -262,6 +265,7 @@ void GameData::keepBonusCoins(int wonSoFar) {
 }
 
 void GameData::Bonus_BonusFinished(int totalBonusAward) {
+    bonus->BonusFinished.leave(*this);
     salioBonus = false;
     bonusRunning_ = false;
     keepBonusCoins(totalBonusAward);

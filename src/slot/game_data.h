@@ -18,6 +18,7 @@ namespace vellorin {
 
 class Bar;
 class BigWin;
+class Bonus;
 class FreeGames;
 class GUIManager;
 class Spin;
@@ -31,6 +32,7 @@ public:
     Ref<BigWin> bigWin;
     Ref<Bar> spinBar;
     Ref<FreeGames> freeGames;
+    Ref<Bonus> bonus;
     // The paytable at x1, by symbol and length of run: "K4".
     std::map<std::string, int> awards;
 

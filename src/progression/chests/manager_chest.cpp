@@ -9,6 +9,7 @@
 #include "progression/chests/simple_chest.h"
 #include "progression/chests/special_offers.h"
 #include "progression/chests/work_characters_chest.h"
+#include "slot/bonus/doble_bonus_manager.h"
 
 namespace vellorin {
 namespace {
@@ -115,6 +116,13 @@ bool ManagerChest::beginPayment(const Object& screenPart) {
 void ManagerChest::FinishChest(bool /*withAds*/) {
     if (!showingChest()) return;
     closeScreen();
+    carryOn();
+}
+
+void ManagerChest::FinishChestButSendData(int diamants, int money, int stars) {
+    if (!showingChest()) return;
+    closeScreen();
+    if (DobleBonusManager::instance) DobleBonusManager::instance->DobleBonusHasFinished(money, stars, diamants);
     carryOn();
 }
 

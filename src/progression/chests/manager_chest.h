@@ -54,6 +54,8 @@ public:
     bool beginPayment(const Object& screenPart);
     void FinishChest(bool withAds);
     void FinishChestAndOnMainCanvas() { FinishChest(false); }
+    // The double-bonus chest pays nothing itself: its prize joins the bonus game that waits behind it.
+    void FinishChestButSendData(int diamants, int money, int stars);
     // Shows the lobby's panel, which the welcome chest has kept waiting.
     void OpenLobbyFirstTimeGameInit();
 

@@ -1,5 +1,6 @@
 #include "scenes/machine/machine_scene.h"
 
+#include "scenes/bonus/bonus_scene.h"
 #include "scenes/chests/spin_bars.h"
 #include "scenes/persistent.h"
 #include "scenes/tuning.h"
@@ -22,7 +23,7 @@ void wirePlayState(MachineScene& scene) {
 void wireController(MachineScene& scene) {
     GameManager& manager = scene.gameManager;
     manager.guiManager = scene.guiManager;
-    manager.GeneralUI = {scene.topBar, scene.bottomBar, scene.spinControls, scene.spinBar, scene.powerUps};
+    manager.GeneralUI = {scene.topBar, scene.bottomBar, scene.spinControls, scene.spinBar, scene.powerUps, scene.hands};
     manager.eventSistem = group(scene.root, "Input").add<InputGate>().object();
     manager.finalTransition = closingCurtain(scene.root);
 }
@@ -44,6 +45,7 @@ void buildMachineScene(Object& root, const Theme& theme) {
     addScenery(scene);
     addSpinBar(scene);
     addFreeGames(scene);
+    addBonusGame(scene);
 
     openingCurtain(root);
 }

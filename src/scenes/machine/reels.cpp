@@ -11,7 +11,7 @@ using namespace symbol;
 
 // What a player finds on entering: every symbol once at least, and nothing that would pay.
 constexpr Grid firstGrid{{
-    {K, Guinda, Bonus, Q, Naranja},
+    {K, Guinda, symbol::Bonus, Q, Naranja},
     {Uva, A, Wild, Diez, Guinda},
     {Free, Naranja, Jota, Uva, A},
 }};

@@ -1,0 +1,50 @@
+#include "scenes/bonus/bonus_scene.h"
+
+#include "scenes/bonus/playfields.h"
+#include "scenes/widgets/effects.h"
+
+namespace vellorin {
+namespace {
+
+// In the order of `PocketsGames`.
+constexpr std::array playfields{addDiamonds, addVases, addBarrels, addWindmills, addBlowfish, addBears};
+
+PerfectBonus& addPerfectBanner(Object& parent) {
+    Object& root = hiddenGroup(parent, "Perfect bonus", {.at = {0, 30}});
+    auto& banner = root.add<PerfectBonus>();
+    Object& plate = image(root, "fx/big_win", {.scale = 1.1f}).object();
+    springUp(plate);
+    banner.perfectBonusText = label(plate, "", text::prize.sized(76), {.size = {580, 110}});
+    banner.initial = palette::pink.withAlpha(0.3f);
+    banner.end = text::prize.color;
+    pulse(banner.perfectBonusText->object(), 0.05f, 0.6s);
+
+    Object& party = hiddenGroup(root, "Party");
+    for (const float x : {-280.f, 280.f}) particles(party, fx::confetti(), {x, 0});
+    banner.myParticleEffect = party;
+    return banner;
+}
+
+}  // namespace
+
+void addBonusGame(MachineScene& scene) {
+    const std::size_t machine = machineIndex(scene.theme.slot);
+    auto& game = scene.logic.add<Bonus>();
+    game.thisGame = static_cast<PocketsGames>(machine);
+    game.SlotGeneral = scene.machine;
+    game.backgroundGeneral = scene.background;
+    game.theGame = scene.bonusGame;
+    game.backgroundBonusGame = scene.bonusBackground;
+    game.container = scene.popups;
+
+    image(scene.bonusBackground, scene.theme.picture("bonus_background"));
+    playfields[machine](scene.bonusGame, game);
+    game.perfectBonus = addPerfectBanner(scene.bonusGame);
+
+    scene.gameData.bonus = game;
+    // The game's last line would stay over the reels.
+    game.BonusFinished.subscribe(scene.gameManager,
+                                 [&manager = scene.gameManager](int) { manager.OffChatCharacter(); });
+}
+
+}  // namespace vellorin

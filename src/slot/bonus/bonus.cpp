@@ -1,0 +1,189 @@
+#include "slot/bonus/bonus.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "profile/manager_sounds.h"
+#include "profile/user_data.h"
+#include "slot/game_data.h"
+#include "slot/game_manager.h"
+
+namespace vellorin {
+namespace {
+
+using enum PocketsGames;
+
+constexpr float egyptSandSpeed = 0.2f;
+constexpr Seconds lastBarrelsTime = 2s;     // barrels can still be broken this long after the last has appeared
+constexpr Seconds lastBlowfishTime = 4.5s;  // no blowfish appears this close to the end
+
+GameManager& host() {
+    return *GameManager::gameManager;
+}
+
+}  // namespace
+
+void Bonus::ActivarBonus(int count) {
+    LoadAndSpawn(resource);
+    bonusManager->SetBonusMain(*this);
+    playSound(GameSounds::bonusStarting);
+
+    const BonusRules rules = rulesOf(thisGame);
+    m_CantidadDeToques = count + profile().ExtraBonusMaquinaActual;
+    // With more picks than there are things to pick, the game could never end.
+    if (!rules.timed) m_CantidadDeToques = std::min(m_CantidadDeToques, static_cast<int>(diamantesGO.size()));
+    tally_ = {};
+    countPerfectBonus = 0;
+    countMaximumPerfectBonus = rules.timed ? rules.perfectCount : m_CantidadDeToques;
+    if (watchEgypt) watchEgypt->SetTotalTimes(thisGame == Egypt ? m_CantidadDeToques : 1);
+    bonusManager->ActivePopUpInicio();
+}
+
+void Bonus::LoadAndSpawn(std::string_view currentPath) {
+    if (bonusManager) return;
+    bonusManager = engine().load(currentPath, *container)->get<BonusManager>();
+    bonusManager->BonusStart.subscribe(*this, &Bonus::EmpezarBonus);
+    bonusManager->BonusFinish.subscribe(*this, &Bonus::FinishBonus);
+}
+
+void Bonus::EmpezarBonus() {
+    playSound(GameSounds::buttonOk);
+    OffSlot();
+    bonusManager->DesactivePopUpInicio();
+    ConfiguroLosPremiosQueVanAPagar();
+    theGame->show();
+    backgroundBonusGame->show();
+    startTheme();
+    started.raise();
+}
+
+void Bonus::ConfiguroLosPremiosQueVanAPagar() {
+    for (const auto& pick : diamantesGO) {
+        const Prize prize = drawPickPrize(thisGame, GameData::data->CurrentBET());
+        pick->ConfigurePrize(prize.coins, prize.stars, prize.diamonds, *this);
+    }
+}
+
+void Bonus::startTheme() {
+    Seconds playTime = timePerPick * m_CantidadDeToques;
+    switch (thisGame) {
+        case Fruit:
+        case Paris:
+            return sayPicksLeft();
+        case Egypt:
+            host().BonusEgyptExplication();
+            watchEgypt->SetVelocityAnimation(egyptSandSpeed);
+            break;
+        case Pirate:
+            host().BonusThePirateExplication();
+            spawner->StartSpawn();
+            after(playTime, [this] { stopSpawning(); });
+            playTime += lastBarrelsTime;
+            // The sand takes a second at full speed, so its one turn lasts the game: 0.09 for three picks.
+            watchEgypt->SetVelocityAnimation(1s / playTime);
+            break;
+        case Ocean:
+            host().BonusTheOceanSlotExplication();
+            spawner->StartSpawn();
+            after(playTime - lastBlowfishTime, [this] { stopSpawning(); });
+            break;
+        case SugarBariloche:
+            host().BonusSugarBarilocheSlotExplication();
+            break;
+    }
+    after(playTime, [this] { timeOut(); });
+}
+
+void Bonus::sayPicksLeft() const {
+    if (thisGame == Fruit) {
+        host().BonusFruitSlotExplication(m_CantidadDeToques);
+    } else {
+        host().BonusParisSlotExplication(m_CantidadDeToques);
+    }
+}
+
+void Bonus::stopSpawning() {
+    spawner->StopSpawn();
+    spawningEnded.raise();
+}
+
+void Bonus::timeOut() {
+    if (thisGame == Pirate) {
+        host().BonusThePirateExplicationTimeOut();
+    } else {
+        host().BonusEgyptExplicationTimeOut();
+    }
+    m_CantidadDeToques = 0;
+    after(2s, [this] { TheGameFinished(); });
+}
+
+void Bonus::CargoPremios(int money, int stars, int diamonds) {
+    addToTally({.coins = money, .stars = stars, .diamonds = diamonds});
+    if (money != 0 || stars != 0 || diamonds != 0) ++countPerfectBonus;
+    if (rulesOf(thisGame).timed) return;
+    if (--m_CantidadDeToques > 0) return sayPicksLeft();
+    host().FelicitarUsuario();
+    after(1s, [this] { TheGameFinished(); });
+}
+
+void Bonus::AddExtraAwardDobleBonus(int moneyExtra, int diamantExtra, int starExtra) {
+    addToTally({.coins = moneyExtra, .stars = starExtra, .diamonds = diamantExtra});
+}
+
+void Bonus::addToTally(const Prize& prize) {
+    tally_.coins += prize.coins;
+    tally_.stars += prize.stars;
+    tally_.diamonds += prize.diamonds;
+    GameData::data->keepBonusCoins(tally_.coins);
+}
+
+void Bonus::TheGameFinished() {
+    if (!WasAPerfectBonus()) return FinalScreen(0s);
+    profile().slotGoals->SaveNewGoalDone(machineGoal::perfectBonus, profile().CurrentPageSlotGoals());
+    perfectBonus->ActivePerfectBonus();
+    FinalScreen(2s);
+}
+
+bool Bonus::WasAPerfectBonus() {
+    if (spawner) countMaximumPerfectBonus = std::exchange(spawner->countBonusPerfect, 0);
+    return countPerfectBonus == countMaximumPerfectBonus;
+}
+
+void Bonus::FinalScreen(Seconds waitTime) {
+    after(waitTime, [this] {
+        bonusManager->ShowResult(tally_.coins, tally_.stars, tally_.diamonds);
+        bonusManager->ActivePopUpFinish();
+        playSound(GameSounds::bonusFinishing);
+    });
+}
+
+void Bonus::FinishBonus() {
+    playSound(GameSounds::buttonOk);
+    PagoLosPremios();
+    theGame->hide();
+    backgroundBonusGame->hide();
+    OnSlot();
+    BonusFinished.raise(tally_.coins);
+    std::exchange(bonusManager, nullptr)->DestroyThis();
+}
+
+void Bonus::PagoLosPremios() const {
+    profile().AddStars(tally_.stars);
+    profile().AddDiamond(tally_.diamonds);
+}
+
+void Bonus::OffSlot() const {
+    SlotGeneral->hide();
+    backgroundGeneral->hide();
+    host().OffGeneralUI();
+}
+
+void Bonus::OnSlot() const {
+    perfectBonus->ResetPerfectBonus();
+    SlotGeneral->show();
+    backgroundGeneral->show();
+    host().ShowGeneralUI();
+    playSound(GameSounds::buttonOk);
+}
+
+}  // namespace vellorin

@@ -1,0 +1,66 @@
+// The pick game that three or more "Bonus" symbols award. It swaps the machine for the theme's playfield, hides a prize
+// in every pick, runs the theme's timers and keeps the tally. Stars and diamonds are paid when the result is collected;
+// the coins are handed to the play state, which credits them with the rest of the spin.
+//
+// Its object is never hidden, so that a chest opening over the game cannot drop the timers.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "slot/bonus/bonus_manager.h"
+#include "slot/bonus/diamante.h"
+#include "slot/bonus/perfect_bonus.h"
+#include "slot/bonus/the_pirate_spawner.h"
+#include "slot/bonus/watch_sand_controller.h"
+
+namespace vellorin {
+
+class Bonus : public Behaviour {
+public:
+    static constexpr std::string_view resource = "Bonus";
+
+    Event<int> BonusFinished;          // the result was collected, with these coins
+    EventList started, spawningEnded;  // for the scenery
+
+    PocketsGames thisGame = PocketsGames::Fruit;
+    Ref<Object> SlotGeneral, backgroundGeneral;  // the machine, hidden during the game
+    Ref<Object> theGame, backgroundBonusGame;    // the playfield
+    Ref<Object> container;                       // takes the pop-ups
+    std::vector<Ref<Diamante>> diamantesGO;      // the picks
+    Ref<WatchSandController> watchEgypt;         // Egypt and Pirates
+    Ref<ThePirateSpawner> spawner;               // Pirates and The Ocean
+    Ref<PerfectBonus> perfectBonus;
+
+    // The picks left, or in a timed game the picks granted until the time is out. At 0 no touch counts.
+    int m_CantidadDeToques = 0;
+
+    // Awards a game for this many "Bonus" symbols.
+    void ActivarBonus(int count);
+    // A pick was won; a windmill stopped out of line reports three zeros.
+    void CargoPremios(int money, int stars, int diamonds);
+    void AddExtraAwardDobleBonus(int moneyExtra, int diamantExtra, int starExtra);
+
+private:
+    void LoadAndSpawn(std::string_view currentPath);
+    void EmpezarBonus();                     // starts the game
+    void ConfiguroLosPremiosQueVanAPagar();  // hides the prizes
+    void startTheme();
+    void sayPicksLeft() const;
+    void stopSpawning();
+    void timeOut();
+    void TheGameFinished();
+    bool WasAPerfectBonus();
+    void FinalScreen(Seconds waitTime);
+    void FinishBonus();
+    void PagoLosPremios() const;  // pays the stars and diamonds
+    void OffSlot() const;
+    void OnSlot() const;
+    void addToTally(const Prize& prize);
+
+    Ref<BonusManager> bonusManager;
+    Prize tally_;
+    int countPerfectBonus = 0, countMaximumPerfectBonus = 0;
+};
+
+}  // namespace vellorin

@@ -1,0 +1,46 @@
+// The meter of three lamps beside a bonus game's result. Each game lights one more lamp of its machine; the third
+// earns the special chest, whose prize is added to the game still on screen. The meter lives for one game, and checks
+// itself each time it is shown: first with the result, and again after any chest has covered it.
+#pragma once
+
+#include <array>
+
+#include "slot/bonus/bonus_manager.h"
+
+namespace vellorin {
+
+class DobleBonusManager : public Behaviour {
+public:
+    static constexpr int lampCount = 3;
+    static inline Ref<DobleBonusManager> instance;
+
+    Ref<BonusManager> bonusManager;
+    std::array<Ref<Object>, lampCount> bonusOn, bonusOff;
+    Ref<Object> cofreDoubleBonus;  // the picture of the chest
+    Ref<Label> description;
+    Ref<Object> butonCollect;             // the way on while there is no chest to open
+    Ref<Object> buttonCollectDobleBonus;  // opens the chest
+    Ref<Object> resultDobleBonus;         // shows what the chest added
+    Ref<Label> diamantExtra, moneyExtra, starExtra;
+    Seconds timeConfigurable = 0.3s;  // the nth lamp lights n times this after the one before
+
+    void b_PayDobleBonus();
+    void DobleBonusHasFinished(int moneyDoble, int starsDoble, int diamantDoble);
+
+    void start() override;
+    void onEnable() override { B_CheckAndActive(); }
+
+private:
+    void b_CheckAndUpdateDescription();
+    void B_CheckAndActive();
+    void PrenderEfectoBonus();  // lights the next lamp
+    void ActivarPagarPremio();  // offers the chest
+    void AllOff();
+    void setLamp(int lamp, bool lit);
+
+    int currentDobleBonus = 0;  // the machine's points with this game's; 0 until it is counted
+    int index = 0;              // lamps lit
+    bool dontTurnOn = false;    // the chest has been paid
+};
+
+}  // namespace vellorin

@@ -1,0 +1,305 @@
+#include "slot/bonus/bonus.h"
+
+#include "profile/scene_controller.h"
+#include "profile/user_data.h"
+#include "progression/chests/manager_chest.h"
+#include "results/specific_result.h"
+#include "slot/game_data.h"
+#include "support/journey.h"
+
+namespace vellorin {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::Ge;
+using testing::Le;
+
+constexpr std::string_view pickControl = "b_CargarElPremioEnElBonus";
+constexpr int stake = 50;
+
+int countOf(const Grid& grid, std::string_view wanted) {
+    int count = 0;
+    for (const auto& row : grid) count += static_cast<int>(std::ranges::count(row, wanted));
+    return count;
+}
+
+class BonusGame : public Journey {
+protected:
+    struct Purse {
+        int coins = 0, diamonds = 0, stars = 0;
+        bool operator==(const Purse&) const = default;
+        friend void PrintTo(const Purse& purse, std::ostream* out) {
+            *out << purse.coins << " coins, " << purse.diamonds << " diamonds, " << purse.stars << " stars";
+        }
+    };
+
+    void enter(Slots machine, PreferenceMap stored = {}, std::uint64_t seed = 1) {
+        stored.insert({{"CurrentSession", 7}, {"Wanda", 1}, {"MainCharacter", "Wanda"}});
+        launch({.prefs = stored, .seed = seed});
+        wait(0.5s);
+        profile().currentSlot = machine;
+        SceneController::instance->ChangeScene(sceneOf(machine));
+        wait(0.5s);
+    }
+
+    // Winds the session's script to a spin with three "Bonus" symbols, plays it, and starts the game.
+    void startGame() {
+        const GridList& script = SpecificResult::instance->sessionList();
+        const auto spin = std::ranges::find_if(script, [](const Grid* grid) {
+            return countOf(*grid, symbol::Bonus) == 3 && countOf(*grid, symbol::Free) < 3;
+        });
+        ASSERT_NE(spin, script.end());
+        profile().SetSpinPoints(static_cast<int>(spin - script.begin()) - 1);
+        due = purse();
+        tapWhenReady("B_Spin");
+        waitFor("StartBonusGame", 60s);
+        due.coins += GameData::data->totalAward - stake;
+        tap("StartBonusGame");
+        startedAt = gameTime();
+        wins = 0;
+        for (const auto& pick : bonus().diamantesGO) {
+            pick->won.leave(bonus());
+            pick->won.subscribe(bonus(), [this, pick] { addShownPrize(*pick); });
+        }
+    }
+
+    // A quick person: a third of a second to aim, six taps a second, and a vase held down rather than tapped.
+    void playWell() {
+        while (bonus().m_CantidadDeToques > 0) {
+            const Diamante* pick = nextTarget();
+            if (!pick) {
+                game().step();
+                continue;
+            }
+            if (bonus().thisGame == PocketsGames::Paris) {
+                waitUntil([&] { return !pick->colliderStar->encastre; });
+                waitUntil([&] { return pick->colliderStar->encastre; });
+                wait(0.2s);
+            } else {
+                wait(0.33s);
+            }
+            if (bonus().thisGame == PocketsGames::Egypt) hold(*pick);
+            while (const auto point = aimAt(*pick)) {
+                game().touch(*point);
+                if (pick->touchesLeft() > 0) wait(0.13s);
+            }
+        }
+    }
+
+    void hold(const Diamante& pick) {
+        const Vec2 point = aimAt(pick).value();
+        engine().input().queue({InputEvent::Kind::press, point});
+        waitUntil([&] { return !aimAt(pick); });
+        engine().input().queue({InputEvent::Kind::release, point});
+    }
+
+    void collect() {
+        tapWhenReady("FinishBonus");
+        EXPECT_FALSE(hasControl("FinishBonus"));
+        wait(1.5s);
+        EXPECT_EQ(purse(), due);
+        EXPECT_TRUE(hasControl("B_Spin")) << screen();
+    }
+
+    bool endsPerfectly() {
+        waitUntil([&] { return hasText("PERFECT BONUS") || hasControl("FinishBonus"); });
+        return hasText("PERFECT BONUS");
+    }
+
+    static Bonus& bonus() { return *GameData::data->bonus; }
+    static Purse purse() { return {profile().Money(), profile().Diamond(), profile().Stars()}; }
+    double secondsPlayed() const { return gameTime() - startedAt; }
+
+    Purse due;  // what the player has been shown to own once the game is collected
+    int wins = 0;
+    double startedAt = 0;
+
+private:
+    static std::optional<Vec2> aimAt(const Diamante& pick) {
+        if (bonus().m_CantidadDeToques <= 0) return std::nullopt;
+        return engine().input().reach(*pick.object().getInChildren<Button>());
+    }
+
+    static const Diamante* nextTarget() {
+        const auto& picks = bonus().diamantesGO;
+        const auto found = std::ranges::find_if(picks, [](const auto& pick) { return aimAt(*pick).has_value(); });
+        return found == picks.end() ? nullptr : found->get();
+    }
+
+    void addShownPrize(const Diamante& pick) {
+        ++wins;
+        EXPECT_NE(pick.coinImage->activeInHierarchy(), pick.diamantImage->activeInHierarchy());
+        if (pick.coinImage->activeInHierarchy()) due.coins += std::stoi(pick.textMoney->text);
+        if (pick.diamantImage->activeInHierarchy()) due.diamonds += std::stoi(pick.textDiamonds->text);
+    }
+};
+
+struct Playfield {
+    Slots machine;
+    std::string_view explanation, lastLine;
+    int fewestWins;
+    double seconds;  // that a game of three picks lasts; 0 without a time limit
+};
+
+constexpr std::array<Playfield, machineCount> playfields{{
+    {Slots::FruitSlot, "Break 3 diamonds", "Bonus complete", 3, 0},
+    {Slots::EgiptianSlot, "Break vases", "Time out", 4, 9},
+    {Slots::ThePirateSlot, "Break all barrels", "The ship has sailed", 8, 11},
+    {Slots::ParisFranceSlot, "Brake 3 windmills", "Bonus complete", 3, 0},
+    {Slots::TheOcean, "Deflate all blowfishes", "Time out", 7, 9},
+    {Slots::SugarBariloche, "Catch all chocolate bears", "Time out", 9, 9},
+}};
+
+class EveryBonusGame : public BonusGame, public testing::WithParamInterface<Playfield> {
+protected:
+    void winPerfectly() {
+        startGame();
+        wait(0.6s);
+        EXPECT_TRUE(hasText(GetParam().explanation)) << screen();
+        EXPECT_FALSE(hasControl("B_Spin") || hasControl("B_backScene"));
+        playWell();
+        if (GetParam().seconds > 0) {
+            EXPECT_NEAR(secondsPlayed(), GetParam().seconds, 0.1);
+        }
+        waitUntil([&] { return hasText(GetParam().lastLine); }, 1s);
+        EXPECT_TRUE(endsPerfectly());
+        EXPECT_GE(wins, GetParam().fewestWins);
+        collect();
+        EXPECT_EQ(profile().slotGoals->progress(machineGoal::perfectBonus, profile().CurrentPageSlotGoals()), 1);
+    }
+};
+
+TEST_P(EveryBonusGame, AQuickPlayerWinsItPerfectly) {
+    enter(GetParam().machine);
+    winPerfectly();
+    EXPECT_EQ(profile().GetDobleBonusPoints(), 1);
+}
+
+// The first game leaves wrecks, strays, half-broken picks and stopped windmills behind.
+TEST_P(EveryBonusGame, TheSecondOfAVisitIsAsFreshAsTheFirst) {
+    enter(GetParam().machine, {}, 2);
+    startGame();
+    const std::vector<std::string> freshTexts = game().texts();
+    const std::vector<std::string> freshControls = game().controls();
+    while (bonus().m_CantidadDeToques > 0) {
+        game().tap(pickControl);
+        wait(2.3s);
+    }
+    const bool perfect = endsPerfectly();
+    EXPECT_EQ(perfect, GetParam().machine == Slots::FruitSlot);
+    collect();
+
+    startGame();
+    EXPECT_EQ(game().controls(), freshControls);
+    EXPECT_EQ(game().texts(), freshTexts);
+    playWell();
+    EXPECT_TRUE(endsPerfectly());
+    collect();
+    EXPECT_EQ(profile().GetDobleBonusPoints(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryBonusGame, testing::ValuesIn(playfields),
+                         [](const auto& each) { return std::string(nameOf(each.param.machine)); });
+
+TEST_F(BonusGame, MorePicksThanThingsToPickStillEndTheGame) {
+    for (const Slots machine : {Slots::FruitSlot, Slots::ParisFranceSlot}) {
+        enter(machine);
+        profile().ExtraBonusMaquinaActual = 12;
+        startGame();
+        for (int i = 0; i < 30; ++i) game().tap(pickControl);
+        collect();
+    }
+}
+
+TEST_F(BonusGame, LongerTimedGamesCanBeWonAndTheirSandLastsAsLong) {
+    for (const auto& [machine, seconds] :
+         {std::pair{Slots::EgiptianSlot, 15}, {Slots::ThePirateSlot, 17}, {Slots::TheOcean, 15}}) {
+        enter(machine);
+        profile().ExtraBonusMaquinaActual = 2;
+        startGame();
+        double sandEndedAt = 0;
+        if (const auto hourglass = bonus().watchEgypt) {
+            hourglass->animationClip->at(machine == Slots::EgiptianSlot ? 0.6s : 1s).subscribe(bonus(), [&] {
+                sandEndedAt = secondsPlayed();
+            });
+        }
+        playWell();
+        EXPECT_NEAR(secondsPlayed(), seconds, 0.1);
+        EXPECT_TRUE(endsPerfectly()) << nameOf(machine);
+        if (bonus().watchEgypt) {
+            EXPECT_NEAR(sandEndedAt, seconds, 0.15);
+            EXPECT_EQ(bonus().watchEgypt->endAnimationCount->text, "0");
+        }
+    }
+}
+
+TEST_F(BonusGame, CoinsAlreadyWonSurviveAKill) {
+    enter(Slots::SugarBariloche);
+    startGame();
+    const int before = due.coins;
+    playWell();
+    ASSERT_GT(due.coins, before);
+    restart();
+    wait(0.5s);
+    EXPECT_EQ(storedInt("money"), due.coins);
+}
+
+TEST_F(BonusGame, AChestOnTopDropsNoTimerAndCountsNoSecondPoint) {
+    const auto coverWithChest = [&] {
+        ManagerChest::instance->PayChest(Chests::DobleBonusChest);
+        wait(2s);
+        EXPECT_FALSE(hasControl(pickControl) || hasControl("FinishBonus"));
+        ManagerChest::instance->FinishChest(false);
+    };
+    enter(Slots::EgiptianSlot);
+    startGame();
+    coverWithChest();
+    waitFor("FinishBonus", 10s);
+    coverWithChest();
+    collect();
+    EXPECT_EQ(storedInt("dobleBonusEgiptian"), 1);
+}
+
+TEST_F(BonusGame, TheThirdGameOpensTheChestAndOneCardJoinsTheWinnings) {
+    struct Card {
+        int storedPoints;
+        int Purse::*currency;
+        int least, most;
+    };
+    const std::array<Card, 5> cards{{{2, &Purse::diamonds, 20, 49},
+                                     {2, &Purse::diamonds, 40, 74},
+                                     {2, &Purse::coins, 5 * stake, 9 * stake},
+                                     {7, &Purse::coins, 10 * stake, 14 * stake},
+                                     {std::numeric_limits<int>::max(), &Purse::stars, 5, 9}}};
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        enter(Slots::FruitSlot, {{"dobleBonusFruitSlot", cards[i].storedPoints}});
+        startGame();
+        playWell();
+        waitFor("b_PayDobleBonus");
+        EXPECT_TRUE(hasText("Congratulations! you have completed the special chest!"));
+        EXPECT_FALSE(hasControl("FinishBonus"));
+        tap("b_PayDobleBonus");
+        wait(1s);
+        tap("Continue(" + std::to_string(i) + ")");
+        EXPECT_TRUE(game().controls().empty()) << screen();
+
+        wait(5s);
+        const std::vector<std::string> texts = game().texts();
+        const auto award = std::ranges::find_if(texts, [](const std::string& text) { return text.starts_with('+'); });
+        ASSERT_NE(award, texts.end());
+        const int prize = std::stoi(*award);
+        EXPECT_THAT(prize, AllOf(Ge(cards[i].least), Le(cards[i].most)));
+        EXPECT_THAT(texts, Contains(std::to_string(prize)));
+        due.*cards[i].currency += prize;
+
+        waitFor("FinishBonus", 2s);
+        EXPECT_TRUE(hasText("+ " + std::to_string(prize)));
+        EXPECT_FALSE(hasControl("b_PayDobleBonus"));
+        collect();
+        EXPECT_EQ(storedInt("dobleBonusFruitSlot"), 0);
+    }
+}
+
+}  // namespace
+}  // namespace vellorin
