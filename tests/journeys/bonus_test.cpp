@@ -35,12 +35,12 @@ protected:
     };
 
     void enter(Slots machine, PreferenceMap stored = {}, std::uint64_t seed = 1) {
-        stored.insert({{"CurrentSession", 7}, {"Wanda", 1}, {"MainCharacter", "Wanda"}});
+        stored.insert({{"CurrentSession", 12}, {"Wanda", 1}, {"MainCharacter", "Wanda"}});
         launch({.prefs = stored, .seed = seed});
         wait(0.5s);
         profile().currentSlot = machine;
         SceneController::instance->ChangeScene(sceneOf(machine));
-        wait(0.5s);
+        wait(15s);  // for the device's notification to come and go
     }
 
     // Winds the session's script to a spin with three "Bonus" symbols, plays it, and starts the game.
@@ -140,6 +140,8 @@ struct Playfield {
     std::string_view explanation, lastLine;
     int fewestWins;
     double seconds;  // that a game of three picks lasts; 0 without a time limit
+
+    friend void PrintTo(const Playfield& field, std::ostream* out) { *out << nameOf(field.machine); }
 };
 
 constexpr std::array<Playfield, machineCount> playfields{{
@@ -199,8 +201,7 @@ TEST_P(EveryBonusGame, TheSecondOfAVisitIsAsFreshAsTheFirst) {
     EXPECT_EQ(profile().GetDobleBonusPoints(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryBonusGame, testing::ValuesIn(playfields),
-                         [](const auto& each) { return std::string(nameOf(each.param.machine)); });
+INSTANTIATE_TEST_SUITE_P(, EveryBonusGame, testing::ValuesIn(playfields), testing::PrintToStringParamName());
 
 TEST_F(BonusGame, MorePicksThanThingsToPickStillEndTheGame) {
     for (const Slots machine : {Slots::FruitSlot, Slots::ParisFranceSlot}) {
@@ -294,7 +295,7 @@ TEST_F(BonusGame, TheThirdGameOpensTheChestAndOneCardJoinsTheWinnings) {
         due.*cards[i].currency += prize;
 
         waitFor("FinishBonus", 2s);
-        EXPECT_TRUE(hasText("+ " + std::to_string(prize)));
+        waitUntil([&] { return hasText("+ " + std::to_string(prize)); }, 0.5s);
         EXPECT_FALSE(hasControl("b_PayDobleBonus"));
         collect();
         EXPECT_EQ(storedInt("dobleBonusFruitSlot"), 0);

@@ -61,7 +61,8 @@ void addCard(Object& table, DobleBonusChest& chest, std::size_t i) {
     Image& aura = image(face, "fx/aura", {.size = {270, 330}});
     aura.color = palette::gold;
     image(face, faces[static_cast<std::size_t>(DobleBonusChest::currencies[i])]);
-    chest.resultLabels[i] = label(face, "", text::number.sized(36), {.at = {0, -88}, .size = {146, 44}});
+    image(face, iconOf(DobleBonusChest::currencies[i]), {.at = {0, 20}, .size = {120, 120}});
+    chest.resultLabels[i] = label(face, "", text::number.sized(32), {.at = {0, -92}, .size = {140, 40}});
     chest.cardsSecondStep[i] = face;
 
     chest.picked.subscribe(back, [i, &card = back.object(), &face, &aura](std::size_t picked) {

@@ -55,6 +55,7 @@ void addDiamonds(Object& field, Bonus& game) {
         const PickParts diamond = addPick(field, game,
                                           {.picture = stage("fruits", kind),
                                            .place = {.at = cushions[i] + Vec2{0, 84}, .size = {160, 160}},
+                                           .prizeAt = {0, 16},
                                            .burst = fx::shards(colors[kind]),
                                            .chips = chipsOf(fx::shards(colors[kind]))});
         bob(diamond.picture, 8, 2s + 0.17s * static_cast<float>(i));
