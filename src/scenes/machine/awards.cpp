@@ -11,6 +11,31 @@ namespace {
 
 using namespace machineLayout;
 
+// While a payline is drawn, the marked cells glow and the others step back into the shade.
+class Spotlight : public Behaviour {
+public:
+    struct Cell {
+        Ref<Object> marker, halo;
+        Ref<Image> symbol;
+    };
+    std::vector<Cell> cells;
+
+    void update() override {
+        for (const Cell& cell : cells) light(cell, cell.marker->activeSelf() ? Lighting::bright : Lighting::dim);
+    }
+    void onDisable() override {
+        for (const Cell& cell : cells) light(cell, Lighting::normal);
+    }
+
+private:
+    enum class Lighting { dim, normal, bright };
+
+    static void light(const Cell& cell, Lighting level) {
+        cell.halo->setActive(level == Lighting::bright);
+        cell.symbol->color = level == Lighting::dim ? rgb(0x8c84a4) : palette::white;
+    }
+};
+
 RedSquare& addMarker(MachineScene& scene, std::size_t cell) {
     Object& place = hiddenGroup(scene.markers, "Marker", {.at = cellCentre(cell)});
     Image& frame = image(place, "ui/cell_frame", {.size = cellSize + Vec2{14, 14}});
@@ -40,8 +65,17 @@ DrawLines& addPayline(MachineScene& scene) {
     drawer.lineRender = line.add<LineRenderer>();
     drawer.lineRender->picture = "fx/line";
     drawer.lineRender->color = palette::gold;
-    blink(line, 0.45f, 1s);
+    blink(line, 0.8f, 0.5s);
     return drawer;
+}
+
+void addSpotlight(MachineScene& scene, const ShowAwards& display) {
+    auto& spotlight = display.drawLines->object().add<Spotlight>();
+    for (std::size_t cell = 0; cell < cellCount; ++cell) {
+        Object& halo = glow(scene.cabinet, palette::gold, {.at = cellCentre(cell), .size = {230, 220}}).object();
+        halo.hide();
+        spotlight.cells.push_back({display.redSquares[cell]->object(), halo, scene.cards[cell]->object().get<Image>()});
+    }
 }
 
 Object& addExplosion(Object& parent) {
@@ -87,6 +121,7 @@ void addAwardDisplay(MachineScene& scene) {
     auto& display = scene.logic.add<ShowAwards>();
     display.drawLines = addPayline(scene);
     for (std::size_t cell = 0; cell < cellCount; ++cell) display.redSquares[cell] = addMarker(scene, cell);
+    addSpotlight(scene, display);
 
     scene.spin.checkAwards = scene.logic.add<CheckAwards>();
     scene.spin.checkAwards->muestraPremios = display;

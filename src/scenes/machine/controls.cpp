@@ -68,7 +68,7 @@ void addWinDisplay(MachineScene& scene) {
     Object& plate = image(scene.bottomBar, "ui/hud", {.at = {152, bottomBarY}, .size = {608, 82}}).object();
 
     Object& counting = hiddenGroup(plate, "Counting");
-    blink(glow(counting, palette::gold.withAlpha(0.55f), {.size = {600, 100}}).object(), 0.5f, 0.4s);
+    blink(glow(counting, palette::pink.withAlpha(0.3f), {.size = {600, 100}}).object(), 0.5f, 0.4s);
     ParticleStyle coins = fx::fountain("icons/coin");
     coins.loop = true;
     coins.count = 7;

@@ -1,0 +1,396 @@
+#include <algorithm>
+
+#include "profile/scene_controller.h"
+#include "profile/user_data.h"
+#include "progression/chests/manager_chest.h"
+#include "results/specific_result.h"
+#include "scenes/tuning.h"
+#include "slot/game_data.h"
+#include "slot/paylines.h"
+#include "slot/spin.h"
+#include "support/journey.h"
+
+namespace vellorin {
+namespace {
+
+using testing::Contains;
+
+constexpr int purse = 10000, stake = 50;
+
+// What these lines of a grid pay at x1, straight from the tuning table.
+int linePay(const Grid& grid, int lastLine = openPaylineCount) {
+    int total = 0;
+    for (int line = 1; line <= lastLine; ++line) {
+        const LineRun run = runOnLine(grid, line);
+        if (!run.pays()) continue;
+        const auto pay = *std::ranges::find(tuning::paytable, run.cartaGanadora, &tuning::Payout::symbol);
+        total += run.length == 3 ? pay.three : run.length == 4 ? pay.four : pay.five;
+    }
+    return total;
+}
+
+bool has(std::string_view scatter, const Grid& grid) {
+    return CheckTotal(scatter, grid) >= scattersForFeature;
+}
+bool plain(const Grid& grid) {
+    return !has(symbol::Free, grid) && !has(symbol::Bonus, grid);
+}
+bool wins(const Grid& grid) {
+    return plain(grid) && linePay(grid) >= 50;
+}
+
+class Machine : public Journey {
+protected:
+    // A player who is past the lessons walks into Fruits.
+    void enter(PreferenceMap stored = {}) {
+        stored.insert({{"CurrentSession", 4}, {"Wanda", 1}, {"MainCharacter", "Wanda"}, {"money", purse}});
+        launch({.prefs = stored});
+        tapWhenReady("ClickEnterInTheGame");
+        waitUntil([&] { return game().scene() == 1; });
+        wait(0.5s);
+    }
+
+    // Winds the script to just before a grid of this kind, followed by `plainAfter` that start no feature.
+    Grid cue(const std::function<bool(const Grid&)>& wanted, int plainAfter = 0) {
+        for (int session = 4; session < 20; ++session) {
+            profile().SetCurrentSession(static_cast<Session>(session));
+            SpecificResult::instance->ResetResults();
+            const GridList& list = SpecificResult::instance->sessionList();
+            for (auto grid = list.begin() + 1; grid < list.begin() + 19; ++grid) {
+                if (!wanted(**grid)) continue;
+                if (!std::all_of(grid + 1, grid + 1 + plainAfter, [](auto* next) { return plain(*next); })) continue;
+                profile().SetSpinPoints(static_cast<int>(grid - list.begin()) - 1);
+                return **grid;
+            }
+        }
+        throw std::logic_error("no session has such a grid");
+    }
+
+    // What the player sees on the reels.
+    static Grid onReels() {
+        const ShownGrid shown = *shownGrid();
+        Grid grid;
+        for (std::size_t row = 0; row < rowCount; ++row) {
+            for (std::size_t reel = 0; reel < reelCount; ++reel) {
+                grid[row][reel] = *std::ranges::find(symbol::all, shown[row][reel]);
+            }
+        }
+        return grid;
+    }
+
+    // Adds up what every spin from now on pays at x1, as each is seen to end.
+    void keepTally() {
+        machine().spinFinished.subscribe(machine(), [this] {
+            ++spinsEnded;
+            tally += linePay(onReels());
+        });
+    }
+
+    void spin() {
+        tapWhenReady("B_Spin");
+        ASSERT_TRUE(profile().Spining());
+        waitForStop();
+    }
+    void waitForStop() {
+        waitUntil([] { return !profile().Spining(); });
+    }
+    void waitForCredit() {
+        waitUntil([&] { return !profile().Spining() && storedInt("coinsOwed") == 0; }, 300s);
+    }
+
+    static Spin& machine() { return *GameData::data->spinMachine; }
+    int money() { return storedInt("money"); }
+    static bool shows(std::string_view name) { return engine().find(name) != nullptr; }
+
+    int spinsEnded = 0, tally = 0;
+};
+
+TEST_F(Machine, APaidSpinStopsOnItsGridAndPaysToTheCoinAtTheBetItWasMadeAt) {
+    enter({{"Bet_", "3"}, {"yourLineasFruitSlot6", 1}});
+    const Grid grid = cue([](const Grid& g) { return wins(g) && linePay(g, 6) > linePay(g); });
+    const int win = 3 * linePay(grid, 6);
+
+    tap("B_Spin");
+    EXPECT_EQ(money(), purse - 3 * stake);
+    EXPECT_FALSE(hasControl("B_Spin"));
+    EXPECT_FALSE(hasControl("B_backScene"));
+    tap("ChangeBit(1)");
+    waitForStop();
+    EXPECT_EQ(onReels(), grid);
+    EXPECT_EQ(GameData::data->CurrentBET(), 3 * stake);
+
+    waitUntil([&] { return hasText("YOU WON " + std::to_string(win)); }, 120s);
+    EXPECT_EQ(money(), purse - 3 * stake);
+    wait(5s);
+    EXPECT_TRUE(hasText(" - line 6"));
+    EXPECT_EQ(money(), purse - 3 * stake + win);
+    EXPECT_TRUE(hasText(std::to_string(money())));
+}
+
+TEST_F(Machine, ABigWinShowsItsBannerForAWhileAndCountsItsGoal) {
+    enter();
+    cue([](const Grid& g) { return plain(g) && linePay(g) >= 5 * stake && linePay(g) < 10 * stake; });
+    spin();
+    EXPECT_TRUE(hasText("FANTASTIC"));
+    EXPECT_GT(storedInt("Ipage0slotGoal0") + !storedText("Spage0slotGoal0").empty(), 0);
+    wait(4s);
+    EXPECT_FALSE(hasText("FANTASTIC"));
+}
+
+TEST_F(Machine, FreeGamesCostNothingAndAreCreditedOnceAfterTheCollect) {
+    enter();
+    const Grid grid = cue([](const Grid& g) { return has(symbol::Free, g) && !has(symbol::Bonus, g); });
+    const int count = CheckTotal(symbol::Free, grid);
+    keepTally();
+    spin();
+    wait(0.5s);
+    EXPECT_FALSE(hasControl("B_backScene"));
+
+    tapWhenReady("StartFreeGames");
+    EXPECT_TRUE(hasText("FREE GAMES " + std::to_string(count)));
+    EXPECT_FALSE(hasControl("ChangeBit(2)"));
+    // Hammering the spin control only hurries the count-ups.
+    waitUntil([&] { return game().tap("B_Spin"), hasControl("FinishAll"); }, 120s);
+    EXPECT_EQ(spinsEnded, 1 + count);
+    EXPECT_THAT(game().texts(), Contains(std::to_string(tally)));
+    EXPECT_EQ(money(), purse - stake);
+    EXPECT_EQ(storedInt("coinsOwed"), tally);
+
+    ASSERT_FALSE(GameData::data->salioBonus);
+    tap("FinishAll");
+    wait(5s);
+    EXPECT_EQ(money(), purse - stake + tally);
+    EXPECT_TRUE(hasControl("B_backScene"));
+    EXPECT_TRUE(hasControl("ChangeBit(2)"));
+}
+
+TEST_F(Machine, AutoSpinPlaysOnThroughWinsAndLossesUntilItIsSwitchedOff) {
+    enter();
+    cue(wins, 4);
+    keepTally();
+    tap("TouchButtonAutoSpin");
+    waitUntil([&] { return spinsEnded == 4 && profile().Spining(); }, 120s);
+    tap("TouchButtonAutoSpin");
+    wait(60s);
+    EXPECT_EQ(spinsEnded, 5);
+    EXPECT_EQ(money(), purse - 5 * stake + tally);
+}
+
+TEST_F(Machine, TheEleventhPressStoresATurboChargeWhichMakesThreeSpinsFast) {
+    enter({{"MiniTurboCount", 10.f}});
+    cue(plain, 4);
+    tap("Turbo");
+    EXPECT_THAT(recorded().sounds, Contains("itCanNot"));
+    spin();
+    EXPECT_EQ(storedInt("TurboCount"), 1);
+
+    waitForCredit();
+    tap("Turbo");
+    for (const bool fast : {true, true, true, false}) {
+        EXPECT_EQ(storedInt("TurboCount"), fast ? 1 : 0);
+        const double began = gameTime();
+        spin();
+        EXPECT_EQ(gameTime() - began < 0.5, fast);
+        waitForCredit();
+    }
+}
+
+TEST_F(Machine, AStakeThatTheBalanceCannotCoverIsRefusedButTheLastWinMayPayIt) {
+    enter({{"money", 2 * stake - 1}, {"Bet_", "2"}});
+    const Grid grid = cue(wins);
+    tap("B_Spin");
+    EXPECT_FALSE(profile().Spining());
+    EXPECT_EQ(money(), 2 * stake - 1);
+    EXPECT_THAT(recorded().sounds, Contains("itCanNot"));
+
+    tap("ChangeBit(1)");
+    spin();
+    waitUntil([] { return !GameData::data->countingUp(); });
+    tap("B_Spin");
+    EXPECT_TRUE(profile().Spining());
+    EXPECT_EQ(money(), linePay(grid) - 1);
+}
+
+TEST_F(Machine, ALockedBetIsRefusedAndAStoredOneFallsBackToWhatIsOpen) {
+    const struct {
+        int level;
+        const char* stored;
+        int restored;
+    } cases[]{{3, "10", 10}, {5, "100", 1}, {-7, "10", 2}, {5, "3x", 1}, {5, "99999999999", 1}, {1, "10", 3}};
+    for (const auto& [level, stored, restored] : cases) {
+        enter({{"Bet_", stored}});
+        prefs().setInt("currentLevelFruitSlot", level);
+        prefs().setString("Bet_", stored);
+        SceneController::instance->ChangeScene(TheScene::SceneFruitSlot01);
+        wait(0.5s);
+        EXPECT_EQ(GameData::data->ActualApuesta(), restored) << stored << " at level " << level;
+        prefs().setInt("currentLevelFruitSlot", 1);
+        game().step();
+    }
+
+    tap("ChangeBit(5)");
+    wait(0.5s);
+    EXPECT_TRUE(hasText("Level up the slot so you can use this bet"));
+    tap("ChangeBit(100)");
+    wait(0.5s);
+    EXPECT_TRUE(hasText("Need level 5"));
+    EXPECT_EQ(storedText("Bet_"), "3");
+
+    tap("OpenPaytable");
+    wait(0.5s);
+    EXPECT_THAT(game().texts(), Contains("750"));
+    back();
+    EXPECT_TRUE(hasControl("B_Spin"));
+}
+
+// The second press falls at every stage from the stop to after the credit: before and during the count-up, in the
+// second that follows it, and in the quarter before the credit.
+TEST_F(Machine, HastySpinsInTurboNeitherLoseAWinNorPayOneTwice) {
+    enter();
+    keepTally();
+    for (int pause = 0; pause < 100; pause += 3) {
+        profile().SetTurboCount(9);
+        cue(wins, 1);
+        tap("Turbo");
+        spin();
+        game().step(pause % 10);
+        tap("B_Spin");
+        game().step(pause);
+        waitUntil([&] { return game().tap("B_Spin"), profile().Spining(); });
+        waitForCredit();
+        wait(2s);
+        ASSERT_EQ(money(), purse - spinsEnded * stake + tally) << "after a pause of " << pause << " frames";
+    }
+}
+
+TEST_F(Machine, LeavingOrAKillAtAnyStageOfAWinCreditsItOnce) {
+    for (const bool killed : {false, true}) {
+        for (const Seconds pause : {0.25s, 0.6s, 1.5s, 2.05s, 3.0s}) {
+            enter();
+            const Grid grid = cue([](const Grid& g) { return plain(g) && linePay(g) >= 50 && linePay(g) <= 60; });
+            spin();
+            wait(pause);
+            if (killed) {
+                restart();
+            } else {
+                tap("B_backScene");
+                game().tap("B_Spin");
+                game().tap("B_backScene");
+                wait(2s);
+            }
+            ASSERT_EQ(game().scene(), 0);
+            EXPECT_EQ(money(), purse - stake + linePay(grid)) << pause.count() << (killed ? " s, killed" : " s");
+            restart();
+            EXPECT_EQ(money(), purse - stake + linePay(grid));
+        }
+    }
+}
+
+TEST_F(Machine, AGridThatIsEvaluatedAgainPaysOnlyWhatItHasNotPaid) {
+    enter();
+    const Grid grid = cue([](const Grid& g) { return wins(g) && !runOnLine(g, 2).pays(); });
+    spin();
+    wait(0.5s);
+    machine().CheckExternal();
+    waitForCredit();
+    EXPECT_EQ(money(), purse - stake + linePay(machine().ConverAllHilerastoMatrix()));
+
+    for (int reel = 0; reel < 5; ++reel) machine().AddWinnerExtras(reel, 0, symbol::Wild);
+    machine().CheckExternal();
+    wait(0.5s);
+    waitForCredit();
+    EXPECT_EQ(money(), purse - stake + linePay(machine().ConverAllHilerastoMatrix()));
+    EXPECT_GT(money(), purse - stake + linePay(grid));
+}
+
+TEST_F(Machine, AChestThatOpensDuringASpinOrItsCountUpLosesNothing) {
+    for (const Seconds pause : {1.0s, 3.6s}) {
+        enter();
+        const Grid grid = cue([](const Grid& g) { return plain(g) && linePay(g) >= 5 * stake; });
+        tap("B_Spin");
+        wait(pause);
+        ManagerChest::instance->OpenLobbyFirstTimeGameInit();
+        wait(5s);
+        ASSERT_FALSE(shows("Machine background"));
+        ManagerChest::instance->FinishChest(false);
+
+        waitForCredit();
+        wait(5s);
+        EXPECT_EQ(onReels(), grid);
+        EXPECT_EQ(money(), purse - stake + linePay(grid));
+        EXPECT_FALSE(shows("Big win"));
+        EXPECT_TRUE(hasControl("B_backScene"));
+    }
+}
+
+TEST_F(Machine, SymbolsKeepTheirSpacingThroughLongFramesHurryingAndQuickRestarts) {
+    enter({{"TurboCount", 9}});
+    cue([](const Grid& g) { return plain(g) && linePay(g) == 0; }, 4);
+    Random chance(7);
+    keepTally();
+    while (spinsEnded < 5) {
+        if (!profile().Spining()) machine().B_Spin();
+        if (chance.range(0, 40) == 0) machine().AcelerateLaRosca();
+        if (spinsEnded == 1) machine().Turbo();
+        engine().runFrame(chance.range(0.004f, 0.1f));
+
+        for (const auto& reel : machine().todasLasHileras) {
+            std::vector<float> heights;
+            for (const auto& card : reel->movimientoDeLasCartas) heights.push_back(card->object().position.y);
+            std::ranges::sort(heights);
+            for (std::size_t i = 1; i < heights.size(); ++i) ASSERT_NEAR(heights[i] - heights[i - 1], 156, 0.01);
+            ASSERT_LE(heights.front(), -156);
+            ASSERT_GE(heights.back(), 156);
+        }
+    }
+    EXPECT_EQ(onReels(), machine().ConverAllHilerastoMatrix());
+}
+
+TEST_F(Machine, ANewPlayerIsLedFromTheIntroductionToTheFirstSpin) {
+    enter({{"CurrentSession", 0}, {"spinPoints", 1}});
+    profile().SetSpinPoints(0);
+    SceneController::instance->ChangeScene(TheScene::SceneFruitSlot01);
+    wait(2.5s);
+    EXPECT_TRUE(hasText("Play 25 spin to winner the SPIN CHEST!"));
+    EXPECT_FALSE(hasControl("B_Spin"));
+    tapWhenReady("B_buttonNext");
+    wait(1.1s);
+
+    for (const auto* hand : {"Hand at the bets", "Hand at the spin"}) {
+        ASSERT_TRUE(shows(hand));
+        game().touch(engine().find(hand)->worldPosition().xy());
+        EXPECT_FALSE(shows(hand));
+    }
+    EXPECT_TRUE(profile().Spining());
+}
+
+TEST_F(Machine, TheLastSpinOfASessionStopsAutoSpinAndStillPays) {
+    enter({{"spinPoints", 24}});
+    keepTally();
+    ASSERT_TRUE(plain(*SpecificResult::instance->sessionList()[25]));
+    tap("TouchButtonAutoSpin");
+    wait(60s);
+    EXPECT_EQ(spinsEnded, 1);
+    EXPECT_FALSE(profile().AutoSpin());
+    EXPECT_FALSE(hasControl("B_Spin"));
+    EXPECT_EQ(money(), purse - stake + tally);
+}
+
+TEST_F(Machine, EveryMachineHasItsPicturesAndSpins) {
+    enter();
+    for (int scene = 1; scene <= machineCount; ++scene) {
+        profile().currentSlot = static_cast<Slots>(scene);
+        SceneController::instance->ChangeScene(static_cast<TheScene>(scene));
+        wait(0.5s);
+        ASSERT_EQ(game().scene(), scene);
+        EXPECT_EQ(linePay(onReels()), 0);
+        const int before = money();
+        cue(wins);
+        spin();
+        waitForCredit();
+        EXPECT_EQ(money(), before - stake + linePay(onReels()));
+    }
+}
+
+}  // namespace
+}  // namespace vellorin
