@@ -309,7 +309,7 @@ TEST_F(Machine, AChestThatOpensDuringASpinOrItsCountUpLosesNothing) {
         const Grid grid = cue([](const Grid& g) { return plain(g) && linePay(g) >= 5 * stake; });
         tap("B_Spin");
         wait(pause);
-        ManagerChest::instance->PayChest(Chests::SilverCharacterChest);
+        ManagerChest::instance->PayStoreChest(Chests::StoreCharacterSilverChest, true);
         wait(5s);
         ASSERT_FALSE(shows("Machine background"));
         ManagerChest::instance->FinishChest(false);

@@ -59,13 +59,13 @@ RedSquare& addMarker(MachineScene& scene, std::size_t cell) {
     return marker;
 }
 
+// It runs behind the symbols, so that it hides none of them.
 DrawLines& addPayline(MachineScene& scene) {
-    Object& line = hiddenGroup(scene.markers, "Payline");
+    Object& line = hiddenGroup(scene.reels, "Payline");
+    line.setSiblingIndex(0);
     auto& drawer = line.add<DrawLines>();
     drawer.lineRender = line.add<LineRenderer>();
-    drawer.lineRender->picture = "fx/line";
-    drawer.lineRender->color = palette::gold;
-    blink(line, 0.8f, 0.5s);
+    drawer.lineRender->picture = "fx/payline";
     return drawer;
 }
 
@@ -86,8 +86,8 @@ Object& addExplosion(Object& parent) {
     coins.count = 64;
     coins.life = 1.7s;
     coins.stagger = 1.7s;
-    coins.area = {260, 10};
-    coins.speed = {720, 1240};
+    coins.area = {560, 10};
+    coins.speed = {860, 1420};
     coins.size = {40, 72};
     particles(explosion, coins, {0, -300});
     particles(explosion, fx::confetti(), {0, 60});

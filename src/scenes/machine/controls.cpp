@@ -130,6 +130,7 @@ void addTurbo(MachineScene& scene) {
     Image& flash = image(face, "fx/ring", {.size = {128, 128}});
     flash.color = palette::red;
     flash.object().hide();
+    flash.object().setSiblingIndex(0);
     turbo.effectDontLoadMore = flash.object();
 
     Object& badge = image(face, "ui/badge", {.at = {42, 38}}).object();

@@ -36,7 +36,7 @@ Object& interfaceBurst(MachineScene& scene, Color color, float reach) {
 // It strikes from the top of the screen, flickers and is gone.
 Object& lightning(MachineScene& scene, float x, float lean) {
     constexpr Seconds length = 0.6s;
-    Object& strike = hiddenGroup(scene.effectParticle.object(), "Lightning", {.at = {x, 40}, .scale = 1.3f});
+    Object& strike = hiddenGroup(scene.effectParticle.object(), "Lightning", {.at = {x, 90}, .scale = 1.15f});
     strike.rotation.z = lean;
     Object& bolt = image(strike, "fx/lightning").object();
     glow(strike, palette::blue, {.at = {0, -240}, .size = {220, 160}});
