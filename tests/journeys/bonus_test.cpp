@@ -203,6 +203,30 @@ TEST_P(EveryBonusGame, TheSecondOfAVisitIsAsFreshAsTheFirst) {
 
 INSTANTIATE_TEST_SUITE_P(, EveryBonusGame, testing::ValuesIn(playfields), testing::PrintToStringParamName());
 
+TEST_F(BonusGame, ATapHitsAVaseOnceAndItCracksAtAHalfAndAtAThird) {
+    enter(Slots::EgiptianSlot);
+    startGame();
+    const Diamante& vase = *bonus().diamantesGO.front();
+    const int needed = vase.touchesLeft();
+    for (int left = needed - 1; left > 0; --left) {
+        tap(pickControl);
+        ASSERT_EQ(vase.touchesLeft(), left);
+        EXPECT_EQ(vase.mySpriteRender->picture, vase.status[left > needed / 2 ? 0 : left > needed / 3 ? 1 : 2]);
+    }
+    EXPECT_EQ(wins, 0);
+    tap(pickControl);
+    EXPECT_EQ(wins, 1);
+}
+
+TEST_F(BonusGame, ABarrelThatMeetsTheRocksCannotBeWon) {
+    enter(Slots::ThePirateSlot);
+    startGame();
+    const Diamante& barrel = *bonus().diamantesGO.front();
+    waitUntil([&] { return barrel.extraEffect->activeInHierarchy(); }, 8s);
+    game().touch(barrel.object().worldPosition().xy());
+    EXPECT_FALSE(barrel.diamanteSeleccionado->activeSelf());
+}
+
 TEST_F(BonusGame, MorePicksThanThingsToPickStillEndTheGame) {
     for (const Slots machine : {Slots::FruitSlot, Slots::ParisFranceSlot}) {
         enter(machine);
@@ -281,7 +305,7 @@ TEST_F(BonusGame, TheThirdGameOpensTheChestAndOneCardJoinsTheWinnings) {
         EXPECT_TRUE(hasText("Congratulations! you have completed the special chest!"));
         EXPECT_FALSE(hasControl("FinishBonus"));
         tap("b_PayDobleBonus");
-        wait(1s);
+        wait(1.5s);
         tap("Continue(" + std::to_string(i) + ")");
         EXPECT_TRUE(game().controls().empty()) << screen();
 

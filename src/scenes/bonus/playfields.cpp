@@ -239,8 +239,8 @@ void addBlowfish(Object& field, Bonus& game) {
     constexpr int fishPerPick = 5;
     // clang-format off
     constexpr std::array<Vec2, 12> shoal{{
-                               {380,  120}, {540,  130},
-                  {200,   20}, {370,  -20}, {540,    0},
+                               {400,   85}, {550,   95},
+                  {200,   20}, {370,  -35}, {540,  -20},
         {40, -120}, {200, -130}, {370, -150}, {540, -130},
                   {130, -245}, {330, -255}, {520, -250},
     }};
@@ -274,7 +274,8 @@ void addBear(Object& field, Bonus& game, Vec2 rim, Seconds wait) {
                                     .chips = chipsOf(chocolate)},
                                    Place{.at = {0, opening.y / 2 - 80}, .size = opening});
     bear.pick.accesory = image(bear.picture, "themes/sugar/accessory", {.at = {0, -13}, .scale = 0.75f}).object();
-    Object& box = image(bear.root, "themes/sugar/box", {.at = {0, -107}}).object();
+    Image& wrapping = image(bear.root, "themes/sugar/box", {.at = {0, -107}});
+    Object& box = wrapping.object();
     box.setSiblingIndex(1);
 
     Animator& peeping =
@@ -282,9 +283,13 @@ void addBear(Object& field, Bonus& game, Vec2 rim, Seconds wait) {
             .track(box.rotation.z, {{wait - 0.3s, 0}, {wait - 0.22s, 4}, {wait - 0.1s, -4}, {wait, 0}})
             .track(bear.body.position.y,
                    {{wait, hidden}, {wait + 0.22s, out, Ease::OutBack}, {wait + 0.95s, out}, {wait + 1.15s, hidden}});
-    bear.pick.readied.subscribe(peeping, &Animator::play);
-    bear.pick.won.subscribe(peeping, [&peeping, &body = bear.body] {
+    bear.pick.readied.subscribe(peeping, [&peeping, &wrapping] {
+        peeping.play();
+        wrapping.color = palette::white;
+    });
+    bear.pick.won.subscribe(peeping, [&peeping, &wrapping, &body = bear.body] {
         peeping.disable();
+        wrapping.color = rgb(0x5a5078);
         tween(body).moveLocalTo({0, caught}, 0.35s).ease(Ease::InBack);
     });
 }
