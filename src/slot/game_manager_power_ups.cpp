@@ -167,7 +167,9 @@ void GameManager::B_ReturnAStepTutorialPowerUp2() {
 void GameManager::closeLesson() {
     if (lessonStep_.pending()) inividorTouch->hide();
     lessonStep_.cancel();
-    if (std::exchange(lessonOpen_, false) && !powerUpTutorialPart3) characterMainCard->OffChat(1s);
+    if (!std::exchange(lessonOpen_, false)) return;
+    if (!powerUpTutorialPart3) characterMainCard->OffChat(1s);
+    blacken->hide();
     handTuto1PowerUpPoint->hide();
     powerUpTutoManager->OffHand();
 }

@@ -66,13 +66,13 @@ void addCounter(PowerUp& powerUp) {
     powerUp.numberButton = label(badge, "", text::number.sized(24), {.size = {30, 32}});
     punch(powerUp.numberButton->object(), 0.8f);
 
-    Object& more = image(powerUp.object(), style::confirm.round, {.at = corner, .size = {40, 40}}).object();
+    Object& more = image(powerUp.object(), style::cancel.round, {.at = corner, .size = {40, 40}}).object();
     image(more, "icons/plus", {.at = {0, 1}, .size = {26, 26}});
     powerUp.moreButton = more;
     powerUp.effect1 = hiddenBurst(powerUp.object(), fx::sparks(palette::gold, 150)).object();
 }
 
-// It is golden and glows while it can be used.
+// It is green and glows while it can be used.
 PowerUp& addButton(MachineScene& scene, UsePowerUps& service, const PowerUpLook& look, Vec2 at) {
     constexpr Vec2 size{92, 92};
     Object& root = hiddenGroup(scene.powerUps, numbered("SpendThis", static_cast<int>(look.kind)), {at, size});
@@ -81,7 +81,7 @@ PowerUp& addButton(MachineScene& scene, UsePowerUps& service, const PowerUpLook&
     powerUp.thisPowerUp = look.kind;
     powerUp.myDescription = look.description;
     powerUp.myPrice = look.price;
-    powerUp.sePuedeUsar = style::premium.round;
+    powerUp.sePuedeUsar = style::confirm.round;
     powerUp.noSePuedeUsar = style::plain.round;
 
     Object& halo = glow(root, palette::gold, {.size = size * 1.9f}).object();
@@ -111,8 +111,7 @@ void addCells(MachineScene& scene, UsePowerUps& service) {
         area.hide();
         Image& outline = image(area, "ui/highlight", {.size = cellSize + Vec2{8, 8}});
         outline.hollow = true;
-        outline.color.a = 0.6f;
-        blink(area, 0.35f, 1.4s);
+        blink(area, 0.4f, 1.4s);
         service.allCollidersCards[cell] = area;
     }
 }

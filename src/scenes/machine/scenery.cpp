@@ -60,10 +60,14 @@ ExtraFunction& withHieroglyphs(MachineScene& scene) {
 
 ExtraFunction& withStageLights(MachineScene& scene) {
     auto& function = scene.logic.add<ExtraFunctionParisSlot>();
-    for (std::size_t cell = 0; cell < cellCount; ++cell) function.cardsEffects.emplace_back(litCell(scene, cell));
+    for (std::size_t cell = 0; cell < cellCount; ++cell) {
+        Object& spot = litCell(scene, cell);
+        spot.get<Image>()->color = rgb(0xe08850);  // the beam adds its own light
+        function.cardsEffects.emplace_back(spot);
+    }
     for (std::size_t light = 0; light < function.lights.size(); ++light) {
         const Vec2 hook{reelCentre(light).x + cellSize.x / 2, windowCentre.y + windowSize.y / 2 + 56};
-        Object& lamp = piece(scene.sceneryInFront, scene.theme.picture("light"), hook);
+        Object& lamp = piece(scene.sceneryBehind, scene.theme.picture("light"), hook);
         lamp.pivot = {0.5f, 1};
         springUp(lamp);
         sway(lamp, 2.5f, 3.2s);
@@ -94,8 +98,8 @@ ExtraFunction& withFires(MachineScene& scene) {
         Image& blaze = *fire.get<Image>();
         blaze.fill = Image::Fill::fromBottom;
         fire.add<Animator>(0.25s).track(blaze.fillAmount, {{0s, 0.2f}, {0.25s, 1, Ease::OutQuad}});
-        // Dimmed, or warm symbols would be lost in it.
-        const auto burn = [&blaze](float light) { blaze.color = {light, light * 0.9f, light * 0.9f}; };
+        // Kept red, or golden symbols would be lost in it.
+        const auto burn = [&blaze](float light) { blaze.color = {1, light, light * 0.7f}; };
         fire.add<Animator>(0.9s, true)
             .track(burn, {{0s, 0.72f}, {0.3s, 0.88f}, {0.5s, 0.76f}, {0.7s, 0.85f}, {0.9s, 0.72f}});
         particles(fire, flames(), {0, -60});

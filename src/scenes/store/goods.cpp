@@ -1,6 +1,7 @@
 #include "scenes/store/goods.h"
 
 #include "scenes/widgets/effects.h"
+#include "slot/power_ups/power_up_maximum_store.h"
 #include "store/price_tag.h"
 
 namespace vellorin {
@@ -101,6 +102,15 @@ void contentList(Object& parent, const Bundle& bundle, Place place, float rowHei
               {.at = {icon / 2 + 4, y}, .size = {width - icon - 8, rowHeight}});
         y -= rowHeight;
     }
+}
+
+void refillGrowth(Object& parent, const Bundle& bundle, Place place) {
+    if (bundle.chest != Chests::PowerUp1) return;
+    Object& plate = image(parent, "ui/pill", {.at = place.at, .size = {150, 42}, .scale = place.scale}).object();
+    auto& sizes = plate.add<PowerUpMaximumStore>();
+    sizes.before = label(plate, "", text::number, {.at = {-40, 0}, .size = {44, 34}});
+    image(plate, "icons/right", {.size = {26, 26}});
+    sizes.after = label(plate, "", text::number.colored(palette::green), {.at = {40, 0}, .size = {44, 34}});
 }
 
 void videoFace(Object& plate) {

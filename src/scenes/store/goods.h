@@ -42,6 +42,8 @@ std::string grouped(int number);
 Object& showcase(Object& parent, Picture picture, Color light, Place place);
 // The contents one under another in a dark well, in rows of this height.
 void contentList(Object& parent, const Bundle& bundle, Place place, float rowHeight);
+// On the bundle that enlarges the wild's refill, a plate with its size before and after; on the others, nothing.
+void refillGrowth(Object& parent, const Bundle& bundle, Place place);
 // Marks a button as one that plays a video.
 void videoFace(Object& plate);
 // Buys this chest from this seller, and shows the listed price.

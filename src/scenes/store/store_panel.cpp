@@ -165,6 +165,7 @@ void addBundle(ScrollList& shelf, const Bundle& bundle) {
     Object& face = card(shelf, bundle.title, bundle.light, bundleWidth);
     rays(face, bundle.light.withAlpha(0.45f), {.at = {0, 100}, .size = {250, 250}});
     showcase(face, bundle.picture, bundle.light, {.at = {0, 99}, .size = {220, 164}});
+    refillGrowth(face, bundle, {.at = {0, 40}});
     contentList(face, bundle, {.at = {0, -66}, .size = {bundleWidth - 24, 176}}, 33);
     buyButton(face, Seller::store, bundle.chest, footOf(face));
 }

@@ -19,6 +19,7 @@ Object& addPage(Object& body, std::size_t number) {
     Object& page = hiddenGroup(body, "Offer");
     rays(page, offer.light.withAlpha(0.6f), {.at = {-215, 0}, .size = {470, 470}});
     springUp(showcase(page, offer.picture, offer.light, {.at = {-215, 10}, .size = {370, 345}}));
+    refillGrowth(page, offer, {.at = {-215, -140}, .scale = 1.4f});
     addPageDots(page, number);
 
     caption(page, offer.title, text::title.sized(50).colored(offer.light), {.at = {205, 178}, .size = {400, 68}});
