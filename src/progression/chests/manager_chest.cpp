@@ -10,6 +10,7 @@
 #include "progression/chests/special_offers.h"
 #include "progression/chests/work_characters_chest.h"
 #include "slot/bonus/doble_bonus_manager.h"
+#include "slot/game_manager.h"
 
 namespace vellorin {
 namespace {
@@ -163,6 +164,7 @@ void ManagerChest::SceneCurrentOff() {
 void ManagerChest::SceneCurrentOn() {
     offOn->restore();
     if (LobbyManager* lobby = LobbyManager::find()) lobby->UpdateAllBarsGui();
+    if (GameManager::gameManager) GameManager::gameManager->ActualiceTotalCredit();
 }
 
 }  // namespace vellorin

@@ -141,7 +141,8 @@ PrizeCard& prizeCard(Object& parent, Vec2 at, Vec2 balanceAt) {
     prize.imageCardAward = face;
     prize.imageIconAward = image(card, "goods/coins_free", {.at = {0, 20}, .scale = 0.92f});
     bob(prize.imageIconAward->object(), 5);
-    prize.textMeshCountAward = label(card, "", text::prize.sized(50), {.at = {0, -90}, .size = {280, 70}});
+    Object& plate = image(card, "ui/pill", {.at = {0, -96}, .size = {250, 64}}).object();
+    prize.textMeshCountAward = label(plate, "", text::prize.sized(44).colored(palette::white), {.size = {214, 56}});
     particles(card, fx::twinkles({200, 240}, 6));
 
     InformativeBar& bar = currencyBar(parent, Consumibles::money, {.at = balanceAt, .size = {250, 54}});

@@ -15,7 +15,7 @@ struct BubbleLayout {
     float size;
 };
 
-constexpr std::array<BubbleLayout, 3> bubbleLayouts{{{{-178, -14}, 118}, {{-38, -2}, 152}, {{144, 8}, 204}}};
+constexpr std::array<BubbleLayout, 3> bubbleLayouts{{{{-178, -14}, 118}, {{-38, -2}, 152}, {{144, 4}, 198}}};
 
 // The stars stand in a ring inside the bubble, and its pay on a plate below.
 void addBubble(BubbleBonusManager& bonus, std::size_t index) {

@@ -57,14 +57,14 @@ PrizeCard& addTurningPrize(Object& parent, Animator& show, Object& title) {
 }
 
 void addPassport(SimpleChest& script) {
-    Object& wording = hiddenGroup(script.prize->object(), "Passport", {.at = {0, -92}});
+    Object& wording = hiddenGroup(script.prize->object(), "Passport", {.at = {0, -96}});
     script.vipPasaporte = wording;
     particles(wording, fx::confetti());
     constexpr std::array<Localized, 2> lengths{{{.es = "Prueba gratis", .pt = "Teste grátis", .en = "Free trial"},
                                                 {.es = "365 días", .pt = "365 dias", .en = "365 days"}}};
     for (std::size_t i = 0; i < lengths.size(); ++i) {
         script.vipPasaporteTime[i] = hiddenGroup(wording, "Length");
-        caption(*script.vipPasaporteTime[i], lengths[i], text::number.sized(24), {.size = {142, 32}});
+        caption(*script.vipPasaporteTime[i], lengths[i], text::prize.sized(34), {.size = {210, 48}});
     }
 }
 
@@ -139,11 +139,13 @@ void buildLineChest(Object& root) {
     script.title = title.text;
     script.prize = addTurningPrize(main, show, title.ribbon);
 
-    Object& result = hiddenGroup(main, "Result");
-    script.textMeshResultDiamant = awardPlate(result, "goods/diamonds_few", "", {-390, -60});
-    script.textMeshResultDiamant->style = text::number.sized(44).style;
-    footButton(result, "Collect", words::collect).onTap(script, &LineChest::Collect).object().show();
-    show.at(prizeIsSeen).subscribe(result, &Object::show);
+    Button& collect = blankButton(main, "Collect", style::confirm, stage::footButton);
+    Object& face = collect.onTap(script, &LineChest::Collect).object();
+    caption(face, words::collect, text::button, {.at = {-62, 5}, .size = {130, 50}});
+    script.textMeshResultDiamant = amount(face, "icons/diamond", "", {.at = {68, 5}, .size = {112, 44}});
+    springUp(face);
+    face.hide();
+    show.at(prizeIsSeen).subscribe(face, &Object::show);
 }
 
 void buildWorkChest(Object& root) {
@@ -166,8 +168,8 @@ void buildWorkChest(Object& root) {
         show.at(when + 0.2s).subscribe(prize, &PrizeCard::celebrate);
         return prize;
     };
-    script.coins = salary(-122, stage::balance, selfOpens);
-    script.diamonds = salary(122, stage::balance - Vec2{0, 110}, selfOpens + 0.4s);
+    script.coins = salary(-148, stage::balance, selfOpens);
+    script.diamonds = salary(148, stage::balance - Vec2{0, 110}, selfOpens + 0.4s);
 
     Button& collect = footButton(main, "Collect", words::collect).onTap(script, &WorkCharactersChest::Collect);
     show.at(paid).subscribe(collect.object(), &Object::show);

@@ -73,7 +73,7 @@ void addCharacter(Steps& steps, CardChestEffect2& lastCurrency) {
     back.velocity = 0.5s;
     back.nextCard = face;
 
-    Label& level = label(steps.reveals, "", text::heading.sized(44).colored(palette::white), {.at = {0, -52}});
+    Label& level = label(steps.reveals, "", text::heading.sized(40).colored(palette::white), {.at = {0, -228}});
     level.object().punchGain = 0.05f;
     level.object().hide();
     script.levelOFCharacterText = level;

@@ -1,0 +1,149 @@
+#include <climits>
+
+#include "progression/chests/bubble_stars.h"
+#include "slot/game_data.h"
+#include "support/chest_journey.h"
+
+namespace vellorin {
+namespace {
+
+class SavedChests : public ChestJourney {
+protected:
+    // Comes to the machine with a full bar and this many chests saved.
+    void fillBar(int stage, int size, int saved, PreferenceMap stored = {}) {
+        stored.insert({{"spinPoints", 25},
+                       {"OnlyGoToCollect", 0},
+                       {"MaxChestDesbloqueado", stage},
+                       {"MaxChestMaximum", size},
+                       {"countChestSaved", saved}});
+        arrive(stored);
+        enterFruits();
+    }
+
+    void collectInTheLobby() {
+        tapWhenReady("B_GoToCollect");
+        tapWhenReady("PayChestSpin");
+        collectChest();
+        EXPECT_EQ(storedInt("countChestSaved"), 0);
+        EXPECT_EQ(storedInt("OnlyGoToCollect"), 0);
+        EXPECT_EQ(storedInt("spinPoints"), 0);
+    }
+};
+
+TEST_F(SavedChests, ABarIsSavedFromTheNinthSessionOn) {
+    fillBar(0, 3, 0, {{"CurrentSession", 7}});
+    EXPECT_FALSE(hasControl("B_SaveChest"));
+    EXPECT_FALSE(hasControl("B_Spin"));
+    collectInTheLobby();
+    EXPECT_EQ(storedInt("CurrentSession"), 8);
+
+    fillBar(0, 3, 0, {{"CurrentSession", 8}});
+    tap("B_SaveChest");
+    EXPECT_EQ(storedInt("countChestSaved"), 1);
+    EXPECT_EQ(storedInt("CurrentSession"), 9);
+    EXPECT_EQ(storedInt("MaxChestDesbloqueado"), 1);
+    EXPECT_TRUE(hasText("0 / 25"));
+    tap("B_Spin");
+    waitUntil([&] { return hasText("1 / 25"); });
+
+    fillBar(1, 3, 1, {{"CurrentSession", 9}});
+    EXPECT_TRUE(hasText("1/3"));
+    collectInTheLobby();
+    EXPECT_EQ(storedInt("CurrentSession"), 10);
+}
+
+TEST_F(SavedChests, EveryMaxStagePaysOnceWhereverTheGameIsKilled) {
+    struct Stage {
+        int stage, size, pay, nextStage, nextSize, star;
+    };
+    // Stage 0: the chests were sent to the lobby and left there, so none was ever saved in the machine.
+    for (const auto [stage, size, pay, nextStage, nextSize, star] :
+         {Stage{0, 3, 25000, 2, 5, -1}, Stage{1, 3, 25000, 2, 5, -1}, Stage{2, 5, 50000, 3, 10, -1},
+          Stage{3, 10, 100000, 4, 10, 0}, Stage{4, 10, 175000, 4, 10, 1}}) {
+        SCOPED_TRACE(stage);
+        fillBar(stage, size, size - 1, {{"MaxChestCount", 175000}});
+        EXPECT_FALSE(hasControl("B_SaveChest"));
+        tap("B_Collect");
+        openChest();
+        restart();
+        enterFruits();
+        EXPECT_EQ(storedInt("countChestSaved"), size);
+        tap("B_Collect");
+        collectChest();
+        wait(5s);
+        EXPECT_EQ(storedInt("money"), 10000 + pay);
+        EXPECT_EQ(storedInt("MaxChestDesbloqueado"), nextStage);
+        EXPECT_EQ(storedInt("MaxChestMaximum"), nextSize);
+        EXPECT_EQ(storedInt("ValueBubbleBonus", -1), star);
+        EXPECT_TRUE(hasControl("B_GoToCollect"));
+
+        restart();
+        enterFruits();
+        EXPECT_FALSE(hasControl("B_Collect"));
+        collectInTheLobby();
+    }
+}
+
+TEST_F(SavedChests, TheLobbyPaysAMaxChestThatWasLeftFull) {
+    fillBar(1, 3, 2);
+    restart();
+    tapWhenReady("PayChestSpin");
+    collectChest();
+    EXPECT_EQ(storedInt("money"), 35000);
+    collectChest();
+    EXPECT_GE(storedInt("stars"), 9);
+    EXPECT_EQ(storedInt("MaxChestDesbloqueado"), 2);
+    EXPECT_FALSE(hasControl("PayChestSpin"));
+}
+
+TEST_F(SavedChests, AStarThatWasNotWaitedForStillFillsItsBubble) {
+    fillBar(4, 10, 9,
+            {{"ValueBubbleBonus", 2},
+             {"resultWonsCount", 3},
+             {"resultsWons0", 0},
+             {"resultsWons1", 1},
+             {"resultsWons2", 5}});
+    tap("B_Collect");
+    collectChest();
+    collectInTheLobby();
+    EXPECT_EQ(storedInt("ValueBubbleBonus"), 2);
+
+    fillBar(4, 10, 0);
+    waitUntil([&] { return storedInt("ValueBubbleBonus") == 3; });
+    restart();
+    enterFruits();
+    waitUntil([&] { return hasText("+ 125000"); });
+    wait(5s);
+    EXPECT_EQ(storedInt("MaxChestCount"), 125000);
+    EXPECT_EQ(storedInt("bubbleStatusA"), 1);
+    EXPECT_EQ(storedInt("resultWonsCount"), 1);
+    EXPECT_EQ(storedInt("resultsWons0"), 5);
+}
+
+TEST_F(SavedChests, TheBubblePathPaysEachBubbleThirteenTimesAndStartsAgain) {
+    arrive();
+    BubbleStars stars;
+    for (int i = 0; i < 208; ++i) {
+        stars.LoadValue();
+        stars.lightNext();
+        if (const auto full = stars.CompletedBubble()) stars.pay(*full);
+    }
+    EXPECT_EQ(storedInt("MaxChestCount"), 100000 + 13 * 175000);
+    EXPECT_EQ(storedInt("resultWonsCount"), 0);
+    EXPECT_EQ(stars.lightNext(), 0);
+}
+
+TEST_F(SavedChests, AbsurdCountsLeaveAWayOn) {
+    for (const int absurd : {INT_MIN, -1, INT_MAX}) {
+        SCOPED_TRACE(absurd);
+        fillBar(absurd, absurd, absurd,
+                {{"ValueBubbleBonus", absurd}, {"resultWonsCount", absurd}, {"resultsWons0", absurd}});
+        tap("B_Collect");
+        collectChest();
+        wait(5s);
+        collectInTheLobby();
+    }
+}
+
+}  // namespace
+}  // namespace vellorin
