@@ -105,7 +105,7 @@ TEST_P(Scenery, WorksOnThroughFreeGames) {
         spin();
         waitForCredit();
     }
-    const Grid grid = cue([](const Grid& g) { return has(Free, g) && !has(Bonus, g); });
+    const Grid grid = cue([](const Grid& g) { return has(Free, g) && !has(symbol::Bonus, g); });
     spin();
     tapWhenReady("StartFreeGames", 120s);
     waitFor("FinishAll", 600s);
