@@ -19,6 +19,7 @@ void CharacterCardSelect::OffCard(int wich) {
 void CharacterCardSelect::ShowCard() {
     off = false;
     cartaMask->show();
+    object().get<Image>()->color = Color{};
     level->setNumber(m_levelOfCard);
     workOrStudy->disable();
     showWork();

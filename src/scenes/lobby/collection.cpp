@@ -59,18 +59,18 @@ void addWorkDisplay(CharacterCardSelect& card, Object& place) {
     Watch& watch = countdown(place, tuning::workHours, {.at = {0, -32}, .size = {156, 34}});
     Object& clock = watch.object();
     clock.hide();
-    sway(image(clock, "icons/work", {.at = {42, 42}, .size = {52, 52}}).object(), 8);
+    sway(image(clock, "icons/work", {.at = {52, 92}, .size = {52, 52}}).object(), 8);
     card.myWatch = watch;
     card.workOrStudy = clock.add<EnterAndExitEffect>();
     card.workOrStudy->toAnimationPosition = {0, 60};
 
-    Object& sign = hiddenGroup(place, "Salary sign", {.at = {26, 26}});
+    Object& sign = hiddenGroup(place, "Salary sign", {.at = {50, 56}});
     glow(sign, palette::gold, {.size = {150, 150}});
-    sway(image(sign, "chests/work_closed", {.scale = 0.3f}).object(), 6, 0.8s);
+    sway(image(sign, "chests/work_closed", {.scale = 0.23f}).object(), 6, 0.8s);
     card.botonCobrarWork = sign;
 
     Button& collect =
-        button(place, "b_CobrarTiempoCumplido", style::confirm, words::collect, {.at = {0, -42}, .size = {156, 68}})
+        button(place, "b_CobrarTiempoCumplido", style::confirm, words::collect, {.at = {0, -54}, .size = {150, 66}})
             .onTap(card, &CharacterCardSelect::b_CobrarTiempoCumplido);
     collect.object().hide();
     card.botonCobrar = collect.object();
@@ -88,6 +88,7 @@ void addGridPlace(SelectCharacters& collection, Object& grid, int index) {
     parts.name.object().size = {150, 34};
     auto& card = characterCard<CharacterCardSelect>(parts);
     card.cartaMask = parts.face;
+    parts.card.get<Image>()->color = rgb(0x7a6ca6);  // face-down places keep to the background
     card.cardOff = {"cards/back_0", "cards/back_1"};
     Object& medal = image(parts.face, style::info.round, {.at = {-72, 100}, .size = {60, 60}}).object();
     card.level = label(medal, "", text::number, {.at = {0, 2}, .size = {44, 36}});

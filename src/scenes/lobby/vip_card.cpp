@@ -11,13 +11,14 @@ void addVipCard(LobbyScene& lobby) {
     Object& holder = group(lobby.panel, "VIP passport", {.at = lobbyPlace::vipCard});
     Object& card = group(holder, "Card");
     springUp(card);
-    sway(image(card, "goods/vip", {.at = {0, 16}, .scale = 0.62f}).object(), 3, 3s);
-    particles(card, fx::twinkles({100, 100}, 4), {0, 16});
+    image(card, "ui/hud", {.at = {-14, -4}, .size = {152, 118}});
+    sway(image(card, "goods/vip", {.at = {-14, 26}, .scale = 0.5f}).object(), 4, 3s);
+    particles(card, fx::twinkles({120, 60}, 4), {-14, 30});
 
     auto& passport = holder.add<VipPassportCard>();
     passport.cardVipPassport = card;
-    passport.daysText = label(card, "", text::prize.sized(26), {.at = {0, -24}, .size = {110, 34}});
-    passport.VipPassportWatch = countdown(card, tuning::vipDayHours, {.at = {-22, -56}, .size = {156, 34}});
+    passport.daysText = label(card, "", text::number.sized(26), {.at = {-14, -30}, .size = {120, 32}});
+    passport.VipPassportWatch = countdown(card, tuning::vipDayHours, {.at = {-14, -62}, .size = {156, 34}});
 }
 
 }  // namespace vellorin
