@@ -77,7 +77,7 @@ void addWorkDisplay(CharacterCardSelect& card, Object& place) {
 }
 
 void addGridPlace(SelectCharacters& collection, Object& grid, int index) {
-    const Vec2 at{-268 + 160.f * static_cast<float>(index % gridColumns),
+    const Vec2 at{-262 + 154.f * static_cast<float>(index % gridColumns),
                   166 - 182.f * static_cast<float>(index / gridColumns)};
     Button& touch = touchArea(grid, numbered("OpenFicha", index), {.at = at, .size = Vec2{180, 240} * gridScale})
                         .onTap(collection, &SelectCharacters::OpenFicha, index);
@@ -167,8 +167,8 @@ void addChoices(FichaCharacter& ficha) {
     iconAndWords(choose.object(), "icons/heart", say::choose, 5);
     ficha.botonEquiparPersonaje = choose;
 
-    ficha.handTuto = hand(work.object(), "Work hand", {140, -10}, 20);
-    ficha.handtutoSelectCharacter = hand(choose.object(), "Silver hand", {140, -10}, 20);
+    ficha.handTuto = hand(work.object(), "Work hand", {60, -24}, 20);
+    ficha.handtutoSelectCharacter = hand(choose.object(), "Silver hand", {60, -24}, 20);
 }
 
 Object& boosterExplanation(Object& parent) {
