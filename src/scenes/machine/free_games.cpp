@@ -46,6 +46,8 @@ Label& addPrize(const Popup& panel, Picture picture, const Localized& words) {
 void addFreeGames(MachineScene& scene) {
     scene.freeGames.backgroundMachine = addBackgrounds(scene);
     scene.freeGames.container = scene.popups;
+    scene.freeGames.FreeGamesFinished.subscribe(
+        scene.gameManager, [&manager = scene.gameManager](int) { manager.b_PlaySoundAppearsCoin(); });
 
     Object& counter = image(scene.bottomBar, "ui/ribbon", {.at = {0, 252}, .size = {440, 88}, .scale = 0.8f}).object();
     counter.hide();
