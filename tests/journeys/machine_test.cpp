@@ -1,109 +1,15 @@
 #include <algorithm>
 
 #include "profile/scene_controller.h"
-#include "profile/user_data.h"
 #include "progression/chests/manager_chest.h"
-#include "results/specific_result.h"
-#include "scenes/tuning.h"
-#include "slot/game_data.h"
-#include "slot/paylines.h"
-#include "slot/spin.h"
-#include "support/journey.h"
+#include "support/machine_journey.h"
 
 namespace vellorin {
 namespace {
 
 using testing::Contains;
 
-constexpr int purse = 10000, stake = 50;
-
-// What these lines of a grid pay at x1, straight from the tuning table.
-int linePay(const Grid& grid, int lastLine = openPaylineCount) {
-    int total = 0;
-    for (int line = 1; line <= lastLine; ++line) {
-        const LineRun run = runOnLine(grid, line);
-        if (!run.pays()) continue;
-        const auto pay = *std::ranges::find(tuning::paytable, run.cartaGanadora, &tuning::Payout::symbol);
-        total += run.length == 3 ? pay.three : run.length == 4 ? pay.four : pay.five;
-    }
-    return total;
-}
-
-bool has(std::string_view scatter, const Grid& grid) {
-    return CheckTotal(scatter, grid) >= scattersForFeature;
-}
-bool plain(const Grid& grid) {
-    return !has(symbol::Free, grid) && !has(symbol::Bonus, grid);
-}
-bool wins(const Grid& grid) {
-    return plain(grid) && linePay(grid) >= 50;
-}
-
-class Machine : public Journey {
-protected:
-    // A player who is past the lessons walks into Fruits.
-    void enter(PreferenceMap stored = {}) {
-        stored.insert({{"CurrentSession", 4}, {"Wanda", 1}, {"MainCharacter", "Wanda"}, {"money", purse}});
-        launch({.prefs = stored});
-        tapWhenReady("ClickEnterInTheGame");
-        waitUntil([&] { return game().scene() == 1; });
-        wait(0.5s);
-    }
-
-    // Winds the script to just before a grid of this kind, followed by `plainAfter` that start no feature.
-    Grid cue(const std::function<bool(const Grid&)>& wanted, int plainAfter = 0) {
-        for (int session = 4; session < 20; ++session) {
-            profile().SetCurrentSession(static_cast<Session>(session));
-            SpecificResult::instance->ResetResults();
-            const GridList& list = SpecificResult::instance->sessionList();
-            for (auto grid = list.begin() + 1; grid < list.begin() + 19; ++grid) {
-                if (!wanted(**grid)) continue;
-                if (!std::all_of(grid + 1, grid + 1 + plainAfter, [](auto* next) { return plain(*next); })) continue;
-                profile().SetSpinPoints(static_cast<int>(grid - list.begin()) - 1);
-                return **grid;
-            }
-        }
-        throw std::logic_error("no session has such a grid");
-    }
-
-    // What the player sees on the reels.
-    static Grid onReels() {
-        const ShownGrid shown = *shownGrid();
-        Grid grid;
-        for (std::size_t row = 0; row < rowCount; ++row) {
-            for (std::size_t reel = 0; reel < reelCount; ++reel) {
-                grid[row][reel] = *std::ranges::find(symbol::all, shown[row][reel]);
-            }
-        }
-        return grid;
-    }
-
-    // Adds up what every spin from now on pays at x1, as each is seen to end.
-    void keepTally() {
-        machine().spinFinished.subscribe(machine(), [this] {
-            ++spinsEnded;
-            tally += linePay(onReels());
-        });
-    }
-
-    void spin() {
-        tapWhenReady("B_Spin");
-        ASSERT_TRUE(profile().Spining());
-        waitForStop();
-    }
-    void waitForStop() {
-        waitUntil([] { return !profile().Spining(); });
-    }
-    void waitForCredit() {
-        waitUntil([&] { return !profile().Spining() && storedInt("coinsOwed") == 0; }, 300s);
-    }
-
-    static Spin& machine() { return *GameData::data->spinMachine; }
-    int money() { return storedInt("money"); }
-    static bool shows(std::string_view name) { return engine().find(name) != nullptr; }
-
-    int spinsEnded = 0, tally = 0;
-};
+class Machine : public MachineJourney {};
 
 TEST_F(Machine, APaidSpinStopsOnItsGridAndPaysToTheCoinAtTheBetItWasMadeAt) {
     enter({{"Bet_", "3"}, {"yourLineasFruitSlot6", 1}});

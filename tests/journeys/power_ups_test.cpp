@@ -1,4 +1,3 @@
-#include "slot/game_manager.h"
 #include "support/machine_journey.h"
 
 namespace vellorin {
