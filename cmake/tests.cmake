@@ -19,6 +19,7 @@ target_precompile_headers(test_support PRIVATE ${standard_headers} <gmock/gmock.
 add_program(tests test_support ${test_sources})
 target_link_libraries(tests PRIVATE GTest::gtest_main)
 target_precompile_headers(tests REUSE_FROM test_support)
+add_dependencies(tests vellorin playtest) # some tests run them
 
 enable_testing()
 include(GoogleTest)

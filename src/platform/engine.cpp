@@ -48,7 +48,6 @@ Engine::~Engine() {
 void Engine::launch(int scene) {
     loadScene(scene);
     changeScene();
-    destroyDoomed();
 }
 
 void Engine::runFrame(double seconds) {
@@ -132,6 +131,7 @@ void Engine::changeScene() {
         scene_ = root;
         scenes_[static_cast<std::size_t>(sceneIndex_)](root);
     });
+    destroyDoomed();
 }
 
 }  // namespace vellorin

@@ -25,7 +25,9 @@ Touchable* topmost(const Object& object, Accepts accepts, Enters enters) {
 
 bool covers(const Object& object, Vec2 point) {
     const Transform toWorld = object.worldTransform();
-    return toWorld.bounds(object.rect()).contains(point) && object.rect().contains(toWorld.inverse()(point));
+    const Rect bounds = toWorld.bounds(object.rect());
+    if (bounds.size().x <= 0 || bounds.size().y <= 0) return false;
+    return bounds.contains(point) && object.rect().contains(toWorld.inverse()(point));
 }
 
 ScrollList* scrollableAround(const Touchable* touched) {

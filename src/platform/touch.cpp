@@ -55,8 +55,8 @@ void ScrollList::reveal(const Object& item) {
 void ScrollList::drag(Vec2 movement) {
     const float step = horizontal ? -movement.x : movement.y;
     scrollTo(offset_ + step);
-    glide_ = step / std::max(frameTime(), 0.001f);
-    dragged_ = true;
+    if (!std::exchange(dragged_, true)) glide_ = 0;
+    glide_ += step / std::max(frameTime(), 0.001f);  // a mouse reports many movements in one frame
 }
 
 // Also keeps the content in bounds when its length changes.

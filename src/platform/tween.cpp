@@ -113,6 +113,12 @@ Tween& Tween::onComplete(Action completion) {
 }
 
 Tween& Tweener::custom(Seconds duration, std::function<void(float)> apply) {
+    return start(duration, [starter = Ref(starter_), step = std::move(apply)](float share) {
+        if (starter) step(share);
+    });
+}
+
+Tween& Tweener::start(Seconds duration, std::function<void(float)> apply) {
     Tween& added = engine().tweens().add();
     added.target_ = target_;
     added.starter_ = starter_;
@@ -123,15 +129,15 @@ Tween& Tweener::custom(Seconds duration, std::function<void(float)> apply) {
 
 Tween& Tweener::moveTo(Vec3 world, Seconds duration) {
     const auto read = [&object = target_] { return object.worldPosition(); };
-    return custom(duration, towards(world, read, [&object = target_](Vec3 now) { object.setWorldPosition(now); }));
+    return start(duration, towards(world, read, [&object = target_](Vec3 now) { object.setWorldPosition(now); }));
 }
 
 Tween& Tweener::moveLocalTo(Vec3 local, Seconds duration) {
-    return custom(duration, towards(local, target_.position));
+    return start(duration, towards(local, target_.position));
 }
 
 Tween& Tweener::blendMoveBy(Vec3 offset, Seconds duration) {
-    return custom(duration, adding(offset, target_.position));
+    return start(duration, adding(offset, target_.position));
 }
 
 Tween& Tweener::rotateTo(Vec3 worldDegrees, Seconds duration) {
@@ -140,26 +146,26 @@ Tween& Tweener::rotateTo(Vec3 worldDegrees, Seconds duration) {
 
 Tween& Tweener::rotateLocalTo(Vec3 degrees, Seconds duration) {
     const auto read = [&object = target_, degrees] { return degrees - shortestTurn(object.rotation, degrees); };
-    return custom(duration, towards(degrees, read, [&object = target_](Vec3 now) { object.rotation = now; }));
+    return start(duration, towards(degrees, read, [&object = target_](Vec3 now) { object.rotation = now; }));
 }
 
 Tween& Tweener::blendRotateBy(Vec3 degrees, Seconds duration) {
-    return custom(duration, adding(degrees, target_.rotation));
+    return start(duration, adding(degrees, target_.rotation));
 }
 
 Tween& Tweener::scaleTo(Vec3 scale, Seconds duration) {
-    return custom(duration, towards(scale, target_.scale));
+    return start(duration, towards(scale, target_.scale));
 }
 
 Tween& Tweener::blendScaleBy(Vec3 growth, Seconds duration) {
-    return custom(duration, adding(growth, target_.scale));
+    return start(duration, adding(growth, target_.scale));
 }
 
 Tween& Tweener::punchScale(Vec3 amount, Seconds duration, int vibrato, float elasticity) {
     const int swings = std::max(2, static_cast<int>(static_cast<float>(vibrato) * duration.count()));
     const auto show = [&object = target_, full = amount * target_.punchGain, shown = std::make_shared<float>()](
                           float share) { object.swell += full * (share - std::exchange(*shown, share)); };
-    Tween& added = custom(duration, [=](float progress) {
+    Tween& added = start(duration, [=](float progress) {
         show(punchShare(std::clamp(progress, 0.f, 1.f), swings, std::clamp(elasticity, 0.f, 1.f)));
     });
     added.undo_ = [show] { show(0); };
@@ -167,19 +173,19 @@ Tween& Tweener::punchScale(Vec3 amount, Seconds duration, int vibrato, float ela
 }
 
 Tween& Tweener::fadeTo(float alpha, Seconds duration) {
-    return custom(duration, towards(alpha, target_.alpha));
+    return start(duration, towards(alpha, target_.alpha));
 }
 
 Tween& Tweener::fadeGraphicTo(float alpha, Seconds duration) {
-    return custom(duration, towards(alpha, colorOf(target_).a));
+    return start(duration, towards(alpha, colorOf(target_).a));
 }
 
 Tween& Tweener::colorTo(Color color, Seconds duration) {
-    return custom(duration, towards(color, colorOf(target_)));
+    return start(duration, towards(color, colorOf(target_)));
 }
 
 Tween& Tweener::blendColorTo(Color color, Seconds duration) {
-    return custom(duration, adding(color - colorOf(target_), colorOf(target_)));
+    return start(duration, adding(color - colorOf(target_), colorOf(target_)));
 }
 
 void Tweener::kill() {

@@ -65,13 +65,15 @@ public:
     Tween& fadeGraphicTo(float alpha, Seconds duration);
     Tween& colorTo(Color color, Seconds duration);
     Tween& blendColorTo(Color color, Seconds duration);
-    // Calls `apply` each frame with the eased share of the way.
+    // Calls `apply` each frame with the eased share of the way, for as long as whoever started it exists.
     Tween& custom(Seconds duration, std::function<void(float)> apply);
 
     // Stops every tween of the object where it is, without completing it.
     void kill();
 
 private:
+    Tween& start(Seconds duration, std::function<void(float)> apply);
+
     Object& target_;
     Tracked& starter_;
 };

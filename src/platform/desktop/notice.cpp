@@ -47,7 +47,7 @@ void paint(Canvas& canvas, AssetFolder& assets, std::string_view text, const std
     };
     picture("lobby/background", {}, 1, rgb(0x606060));
     picture("ui/logo", {0, 190}, 0.8f, {});
-    canvas.drawText(text, {.size = 36, .wrap = true}, {{-560, -140}, {560, 40}}, {}, rgb(0xfff6dc));
+    canvas.drawText(text, {.size = 32, .wrap = true}, {{-600, -140}, {600, 40}}, {}, rgb(0xfff6dc));
     canvas.drawText(where, {.size = 26}, {{-600, -200}, {600, -150}}, {}, rgb(0xffd54a));
 }
 

@@ -4,12 +4,25 @@
 
 #include "platform/desktop/sdl_canvas.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// What a graphics driver holds in its globals would count as leaked once SDL unloads it, so here it stays loaded.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1";
+}
+#endif
+
 namespace vellorin {
 namespace {
 
 Uint32 videoFor(Window::Kind kind) {
     if (kind == Window::Kind::inMemory) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        // Wayland cannot be there, and its library complains aloud if it is tried.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
     }
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, kind == Window::Kind::inMemory ? "1" : "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");

@@ -1,0 +1,139 @@
+#include "platform/desktop/sqlite_store.h"
+
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+#include "support/temp_folder.h"
+
+namespace vellorin {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string contentsOf(const fs::path& file) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(file).rdbuf();
+    return bytes.str();
+}
+
+auto failsAs(StoreError::Cause cause) {
+    return testing::Throws<StoreError>(testing::Field(&StoreError::cause, cause));
+}
+
+class Store : public testing::Test {
+protected:
+    Store() { SqliteStore(folder).save(saved); }
+
+    void runSql(const char* sql) {
+        sqlite3* database = nullptr;
+        sqlite3_open(file.c_str(), &database);
+        EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+    }
+
+    TempFolder temp;
+    const fs::path folder = temp.path() / "made" / "here";
+    const fs::path file = folder / SqliteStore::fileName;
+    const PreferenceMap saved{{"coins", -7}, {"turbo", 2.f}, {"digits", "12"}, {"it's'; --", std::string("ñ\0x", 4)}};
+};
+
+TEST_F(Store, KeepsEachValueWithItsTypeAndLeavesOutWhatFitsNone) {
+    runSql("INSERT INTO preferences VALUES ('huge', 1 << 40), ('vast', 1e300), ('blob', x'00ff'), ('none', NULL)");
+    SqliteStore store(folder);
+    EXPECT_EQ(store.load(), saved);
+    EXPECT_FALSE(store.setAside());
+}
+
+TEST_F(Store, EveryDamagedStoreIsKeptUnderANameOfItsOwn) {
+    const std::vector<std::function<void()>> damages{
+        [&] { std::ofstream(file) << std::string(5000, '?'); },
+        [&] { fs::resize_file(file, 5000); },
+        [&] { std::fstream(file).seekp(4096) << std::string(64, '\xff'); },
+        [&] { runSql("DROP TABLE preferences; CREATE TABLE preferences (other)"); },
+    };
+    std::map<fs::path, std::string> kept;
+    for (const auto& damage : damages) {
+        damage();
+        const std::string damaged = contentsOf(file);
+        SqliteStore store(folder);
+        ASSERT_TRUE(store.setAside()) << "damage " << kept.size();
+        kept[*store.setAside()] = damaged;
+        EXPECT_THAT(store.load(), testing::IsEmpty());
+        store.save(saved);
+    }
+    EXPECT_EQ(kept.size(), damages.size());
+    for (const auto& [name, damaged] : kept) EXPECT_TRUE(contentsOf(name) == damaged) << name;
+}
+
+TEST_F(Store, ASecondCopyIsRefusedAndTheFirstGoesOn) {
+    SqliteStore first(folder);
+    EXPECT_THAT([&] { SqliteStore second(folder); }, failsAs(StoreError::Cause::inUse));
+    first.save({{"coins", 1}});
+    EXPECT_EQ(first.load().at("coins"), Preference(1));
+}
+
+TEST_F(Store, AFullDiskStoresNothingOfTheFrameAndHarmsNothing) {
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const auto withRoomFor = [&](rlim_t bytes, const std::function<void()>& write) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit tight{bytes, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+        const bool refused = testing::Value(write, failsAs(StoreError::Cause::unwritable));
+        setrlimit(RLIMIT_FSIZE, &usual);
+        EXPECT_TRUE(refused) << "with room for " << bytes;
+    };
+    withRoomFor(0, [&] { SqliteStore store(folder); });
+    withRoomFor(50'000, [&] { SqliteStore(folder).save({{"coins", 1}, {"long", std::string(100'000, 'x')}}); });
+    EXPECT_EQ(SqliteStore(folder).load(), saved);
+}
+
+TEST_F(Store, AReadOnlyStoreIsRefusedBeforePlayBegins) {
+    fs::permissions(temp.path(), fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::others_read);
+    const uid_t user = geteuid();
+    ASSERT_TRUE(user != 0 || seteuid(65534) == 0);  // root may write to anything
+    EXPECT_THAT([&] { SqliteStore store(folder); }, failsAs(StoreError::Cause::unwritable));
+    ASSERT_EQ(seteuid(user), 0);
+    EXPECT_FALSE(fs::exists(folder / "damaged-1.db"));
+}
+
+TEST_F(Store, KilledAtAnyInstantItHoldsOneWholeFrame) {
+    const auto frame = [](int number) {
+        PreferenceMap values;
+        for (int key = 0; key < 20; ++key) values["frame" + std::to_string(key)] = std::to_string(number);
+        return values;
+    };
+    for (int round = 0; round < 20; ++round) {
+        int begun[2];
+        ASSERT_EQ(pipe(begun), 0);
+        const pid_t writer = fork();
+        if (writer == 0) {
+            SqliteStore store(folder);
+            store.save(frame(0));
+            close(begun[1]);
+            for (int number = 1;; ++number) store.save(frame(number));
+        }
+        close(begun[1]);
+        char nothing = 0;
+        ASSERT_EQ(read(begun[0], &nothing, 1), 0);
+        close(begun[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(round * 731));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        const PreferenceMap found = SqliteStore(folder).load();
+        PreferenceMap whole = frame(std::stoi(std::get<std::string>(found.at("frame0"))));
+        whole.insert(saved.begin(), saved.end());
+        ASSERT_EQ(found, whole);
+    }
+}
+
+}  // namespace
+}  // namespace vellorin
