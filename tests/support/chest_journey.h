@@ -2,11 +2,11 @@
 #pragma once
 
 #include "progression/chests/manager_chest.h"
-#include "support/journey.h"
+#include "support/machine_journey.h"
 
 namespace vellorin {
 
-class ChestJourney : public Journey {
+class ChestJourney : public MachineJourney {
 protected:
     // A player in the lobby who owns Wanda, by default late enough to save chests and too early for the up-sell.
     void arrive(PreferenceMap stored = {}) {
