@@ -31,6 +31,7 @@ constexpr Localized thanks{.es = "¡Muchas gracias!", .pt = "Muito obrigado!", .
 }  // namespace
 
 void LobbyManager::start() {
+    profile().challenges->returnSpinPoints();
     profile().LoadAd();
     if (profile().CurrentSession() != Session::Session1) profile().ShowAd();
     if (!std::exchange(profile().oneNotification, true)) notification->ScheduleCustom();

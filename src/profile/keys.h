@@ -85,6 +85,11 @@ struct Machine {
     std::string_view linePrefix;  // followed by the payline's number
 };
 
+// The chests of completed lines bars that have not paid yet.
+inline std::string lineChestsOwed(Slots machine) {
+    return joined("lineChestsOwed", nameOf(machine));
+}
+
 // In the order of `Slots`.
 inline constexpr std::array<Machine, machineCount> machines{{
     {{"currentLevelFruitSlot", 1},

@@ -1,8 +1,10 @@
 #include "scenes/game.h"
 
 #include "platform/engine.h"
+#include "progression/challenges/challenge_game.h"
 #include "progression/chests/manager_chest.h"
 #include "scenes/bonus/bonus_scene.h"
+#include "scenes/challenges/challenge_widgets.h"
 #include "scenes/chests/chest_screens.h"
 #include "scenes/lobby/lobby_scene.h"
 #include "scenes/machine/machine_scene.h"
@@ -16,6 +18,7 @@ void installGame(Engine& engine) {
     addChestScreens(engine);
     engine.addResource(std::string(Bonus::resource), buildBonusPopups);
     engine.addResource(std::string(chestScreen::dobleBonus), buildDobleBonusChest);
+    engine.addResource(std::string(ChallengeGame::resource), buildChallengePanel);
 
     engine.addScene(buildLobby);
     for (int machine = 1; machine <= machineCount; ++machine) {

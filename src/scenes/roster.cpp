@@ -139,11 +139,14 @@ std::string characterPicture(std::string_view cardName, int pose) {
 }
 
 // Two rivals spell their names differently from their cards.
+std::string_view rivalCardName(int rival) {
+    const std::string_view name = Challenges::rival(rival).name;
+    if (name == "DanteHugh") return "Dante Hugh";
+    return name == "Carrie Cat" ? "Carrie" : name;
+}
+
 std::string rivalPicture(int rival, int pose) {
-    std::string_view name = Challenges::rival(rival).name;
-    if (name == "DanteHugh") name = "Dante Hugh";
-    if (name == "Carrie Cat") name = "Carrie";
-    return characterPicture(name, pose);
+    return characterPicture(rivalCardName(rival), pose);
 }
 
 }  // namespace vellorin

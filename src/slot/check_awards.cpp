@@ -21,11 +21,15 @@ void CheckAwards::Check(const Grid& grid) {
     if (data.ThereAreAware()) {
         playSound(GameSounds::normalPaySlot);
         muestraPremios->ActiveAwards();
+        if (!data.salioTirosGratis) data.ChallengeModeAddMoney();
     }
     if (data.ThereAreAware() || data.ThereAreBonusOrFreeGames()) {
         data.ShowPayInYOUWON();
+        if (data.ThereAreBonusOrFreeGames()) data.ChallengeModeDesactiveTime();
+        data.ChallengeFinishSpinWin();
     } else {
         GameManager::gameManager->FinishSpinPerdioPremio();
+        data.ChallengeFinishSpinNoWin();
     }
 }
 

@@ -106,6 +106,7 @@ int GameData::owe(int total, int& alreadyOwed) {
     const int fresh = std::max(total - alreadyOwed, 0);
     alreadyOwed += fresh;
     profile().oweCoins(fresh);
+    notOnMoneyBar_ = saturatingAdd(notOnMoneyBar_, fresh);
     return fresh;
 }
 
@@ -178,6 +179,10 @@ void GameData::showWin(int coins) {
 }
 
 // ---- The end of a spin
+
+bool GameData::atRest() const {
+    return !profile().Spining() && !spinMachine->held() && !ThereAreBonusOrFreeGames();
+}
 
 void GameData::FinishCurrentSpin() {
     interruptWin();
@@ -278,8 +283,11 @@ void GameData::applaudFeature() {
 }
 
 void GameData::finishFeature() {
+    ChallengeModeAddMoney();
     FinishCurrentSpin();
     if (ThereAreBonusOrFreeGames()) return;
+    ChallengeModeActiveTime();
+    ChallengeFinishSpinWin();
     GameManager& manager = *GameManager::gameManager;
     manager.allowBack(true);
     if (!manager.challengeMode && profile().SpinPoints() >= spinsPerSession) {

@@ -19,6 +19,7 @@ namespace vellorin {
 class Bar;
 class BigWin;
 class Bonus;
+class ChallengeGame;
 class FreeGames;
 class GUIManager;
 class Spin;
@@ -80,6 +81,8 @@ public:
     // ---- The end of a spin. Each of these takes the place of whichever step was under way.
 
     bool countingUp() const { return counting_; }
+    // No spin, power-up, free games or bonus game is under way; a win may still be counting.
+    bool atRest() const;
     // Ends the count-up. A second later free games or the bonus game start, or the win is credited.
     void FinishCurrentSpin();
     void CorrutineActualizeCredit(bool exitScene);
@@ -96,6 +99,23 @@ public:
     // Makes the coins that the running bonus game has won so far safe from a closing of the game.
     void keepBonusCoins(int wonSoFar);
     void Bonus_BonusFinished(int totalBonusAward);
+
+    // ---- A challenge. These do nothing until one has been started, nor after it has ended.
+
+    void ChallengeModeActivated(ChallengeGame& game);
+    // Puts on the money bar the coins that have been won since it was last told.
+    void ChallengeModeAddMoney();
+    void ChallengeModeActiveTime();
+    void ChallengeModeDesactiveTime();
+    // The goal is reached. The challenge ends once no free games or bonus game are left to play.
+    void WinChallenge();
+    void ChallengeFinishSpinWin();
+    // The time is up. The challenge ends with the first spin that wins nothing.
+    void LastSpin();
+    void ChallengeFinishSpinNoWin();
+    void loseChallenge();
+    void ChallengeEndBlockSpins();
+    bool challengeDecided() const { return challengeWin || !challengeModeOn; }
 
 private:
     struct LinePay {
@@ -118,6 +138,7 @@ private:
     void startBonusGame();
     void applaudFeature();
     void finishFeature();
+    void settleLastWin();
 
     int actualApuesta = 1;                                     // the chosen multiplier
     int interApuesta = 1;                                      // that of the last paid spin
@@ -126,6 +147,10 @@ private:
     std::vector<LinePay> awardsPay;
     Booked booked_;
     int bonusCoinsOwed_ = 0;
+    Ref<ChallengeGame> challengeGame;
+    bool challengeModeOn = false, challengeWin = false;
+    bool challengeLost = false;  // the time is up
+    int notOnMoneyBar_ = 0;      // coins won that the challenge has still to count
     bool bonusRunning_ = false;
     bool freeSpinRunning_ = false;
     bool counting_ = false;  // also during the short wait before the count-up

@@ -3,6 +3,7 @@
 #include "profile/manager_sounds.h"
 #include "profile/scene_controller.h"
 #include "profile/user_data.h"
+#include "progression/challenges/challenge_game.h"
 #include "progression/characters/character_main_card.h"
 #include "results/specific_result.h"
 #include "slot/controls/auto_spin.h"
@@ -50,6 +51,10 @@ void GameManager::prepareChallenge() {
     GeneralUI.at(spinBarEntry)->hide();
     buttonInfo->object().hide();
     buttonBack->object().hide();
+    buttonLines->object().hide();
+    const Object& panel = *engine().load(ChallengeGame::resource, *containerChallenge);
+    GeneralUI.push_back(panel.get<ChallengeGame>()->bars);
+    containerChallenge->show();
 }
 
 void GameManager::StartConfigureTheLobby() {
@@ -65,7 +70,7 @@ Wait GameManager::showAfter(Seconds delay, const Ref<Object>& target) {
 
 void GameManager::StartSpin() {
     blockExtraPowerCharacterButton = true;
-    for (const auto& hint : {handTutoMasLineas, handTutoMasApuesta, handTutoSpin, blacken}) hint->hide();
+    putHintsAway();
 
     profile().SetSpining(true);
     profile().SumarUnTiro();

@@ -32,10 +32,11 @@ public:
     Ref<CharacterMainCard> characterMainCard;
     Ref<GUIManager> guiManager;
     Ref<AutoSpin> autoSpin;
-    Ref<Button> buttonInfo, buttonBack;
-    Ref<Object> eventSistem;       // while it is hidden, all input is ignored
-    Ref<Object> finalTransition;   // the closing curtain
-    Ref<Object> inividorTouchTop;  // blocks the top bar while a spin runs
+    Ref<Button> buttonInfo, buttonBack, buttonLines;
+    Ref<Object> containerChallenge;  // takes the panel of a challenge
+    Ref<Object> eventSistem;         // while it is hidden, all input is ignored
+    Ref<Object> finalTransition;     // the closing curtain
+    Ref<Object> inividorTouchTop;    // blocks the top bar while a spin runs
 
     // The darkening and the blocker of the introduction and the power-up lesson, and those of the spin chest.
     Ref<Object> blacken, inividorTouch, blacken2, inividorTouch2;
@@ -104,6 +105,8 @@ public:
     void pointAtBets();
     void pointAtSpin();
     void b_CheckHandTutoLines();
+    // The hands at the controls, and the introduction's darkening.
+    void putHintsAway();
     // Asks the player to collect or save a full spin chest.
     void CheckTutoReclaimReward();
     // Closes the machine but for the full spin chest: at once to touches, after the wait to the eye.

@@ -88,6 +88,10 @@ void GameManager::pointAtSpin() {
 
 // ---- Hints
 
+void GameManager::putHintsAway() {
+    for (const auto& hint : {handTutoMasLineas, handTutoMasApuesta, handTutoSpin, blacken}) hint->hide();
+}
+
 void GameManager::TutoAddLines() {
     if (profile().GetMyLinePoints() < 1) return;
     handTutoMasApuesta->hide();

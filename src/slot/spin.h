@@ -43,6 +43,8 @@ public:
     void AddWinnerExtras(int hilera, int posicion, std::string_view nameWinner);
     Grid ConverAllHilerastoMatrix() const;
     bool reelsTurning() const;
+    // A power-up has changed the grid, which is yet to be evaluated again.
+    bool held() const { return held_; }
 
 private:
     void WaitAndActiveSpinAgain(Seconds time);

@@ -57,7 +57,8 @@ protected:
     // Winds the script to just before a grid of this kind, followed by `plainAfter` that start no feature.
     Grid cue(const std::function<bool(const Grid&)>& wanted, int plainAfter = 0) {
         for (int session = 4; session < 20; ++session) {
-            profile().SetCurrentSession(static_cast<Session>(session));
+            const bool challenge = profile().challenges->playingChallenge;
+            (challenge ? keys::challengeSession : keys::session).set(session);
             SpecificResult::instance->ResetResults();
             const GridList& list = SpecificResult::instance->sessionList();
             for (auto grid = list.begin() + 1; grid < list.begin() + 19; ++grid) {

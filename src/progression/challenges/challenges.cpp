@@ -1,6 +1,7 @@
 #include "progression/challenges/challenges.h"
 
-#include "profile/stored.h"
+#include "profile/keys.h"
+#include "profile/session.h"
 
 namespace vellorin {
 
@@ -11,6 +12,7 @@ using enum Slots;
 constexpr StoredInt storedRival{"charactersChallenges", 1};
 constexpr StoredInt storedLevel{"currentlevel", 1};
 constexpr StoredFlag storedPrizeDue{"wonIHaveToPay"};
+constexpr StoredInt storedPointsToReturn{"spinPointsAfterChallenge", keys::absent};
 
 // For the first rival; the goal grows with the rival's number, and the bar's growth shrinks with it.
 constexpr std::array<int, Challenges::levelCount> coinsToWinByLevel{10000, 15000, 20000, 25000, 30000,
@@ -126,6 +128,16 @@ bool Challenges::WonIHaveToPay() const {
 
 void Challenges::SetWonIHaveToPay(bool due) {
     storedPrizeDue.set(due);
+}
+
+void Challenges::borrowSpinPoints() {
+    storedPointsToReturn.set(keys::spinPoints.get() >= spinsPerSession ? spinsPerSession : 0);
+}
+
+void Challenges::returnSpinPoints() {
+    if (storedPointsToReturn.get() < 0) return;
+    keys::spinPoints.set(std::min(storedPointsToReturn.get(), spinsPerSession));
+    storedPointsToReturn.set(keys::absent);
 }
 
 int Challenges::CalculateCurrentGoal() {

@@ -22,13 +22,16 @@ public:
     static constexpr int rivalCount = 18;
     static constexpr int levelCount = 9;
     static constexpr int levelsPerMachine = 3;
+    // Entering takes this many coins in hand and costs the fee.
+    static constexpr int coinsNeeded = 50000, fee = 25000, prize = 50000;
+    static constexpr int firstPhaseSeconds = 20;
 
     TheScene playingThisScene = TheScene::SceneTheLobby;
     bool playingChallenge = false;
     int currentChallengeMoneyGoal = 10000;
     int currentChallengeMinits = 1;
-    int currentChallengeSeg = 20;        // seconds of the clock's first phase
-    float valuePointChallenge = 0.003f;  // how much the money bar grows for each coin won
+    int currentChallengeSeg = firstPhaseSeconds;  // a minute follows them
+    float valuePointChallenge = 0.003f;           // how much the money bar grows for each coin won
 
     // Rival 1 to 18.
     static const Rival& rival(int number);
@@ -41,6 +44,11 @@ public:
     // A won challenge waits to be paid. Stored, so that closing the game does not lose the prize.
     bool WonIHaveToPay() const;
     void SetWonIHaveToPay(bool due);
+
+    // A challenge counts its spins in the spin points. However it ends, even by a closing of the game, the lobby takes
+    // them back: empty, or full if they had earned a chest before.
+    void borrowSpinPoints();
+    void returnSpinPoints();
 
     // Sets the goal and the bar's growth for the current rival and level, and answers the goal.
     int CalculateCurrentGoal();

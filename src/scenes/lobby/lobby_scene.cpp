@@ -123,6 +123,7 @@ void buildLobby(Object& root) {
     addMenuShelf(lobby);
     addSpinBar(lobby);
     addCollection(lobby);
+    addChallenges(lobby);
     addDailyGoals(lobby);
     addMachineGoals(lobby);
     addGifts(lobby);

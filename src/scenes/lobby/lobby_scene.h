@@ -61,6 +61,7 @@ void repeatBalances(LobbyScene& lobby, Object& shade);
 void addCarousel(LobbyScene& lobby);
 void addOptions(LobbyScene& lobby);
 void addCollection(LobbyScene& lobby);
+void addChallenges(LobbyScene& lobby);
 void addDailyGoals(LobbyScene& lobby);
 void addMachineGoals(LobbyScene& lobby);
 void addGifts(LobbyScene& lobby);

@@ -24,6 +24,7 @@ void wireController(MachineScene& scene) {
     GameManager& manager = scene.gameManager;
     manager.guiManager = scene.guiManager;
     manager.GeneralUI = {scene.topBar, scene.bottomBar, scene.spinControls, scene.spinBar, scene.powerUps, scene.hands};
+    manager.containerChallenge = scene.containerChallenge;
     manager.eventSistem = group(scene.root, "Input").add<InputGate>().object();
     manager.finalTransition = closingCurtain(scene.root);
 }
@@ -41,6 +42,7 @@ void buildMachineScene(Object& root, const Theme& theme) {
     addMachineEffects(scene);
     addControls(scene);
     addGuidance(scene);
+    addLinesShop(scene);
     addPowerUps(scene);
     addScenery(scene);
     addSpinBar(scene);

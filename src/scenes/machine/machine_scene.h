@@ -45,6 +45,7 @@ struct MachineScene {
     Object& powerUps = group(canvas, "Power-ups");
     Object& chestShade = group(canvas, "Chest shade");  // `inividorTouch`, `blacken2` and `inividorTouch2`
     Object& spinBar = group(canvas, "Spin bar");
+    Object& lines = group(canvas, "Lines");  // the lines panel, beside which the character stays lit
     Object& character = group(canvas, "Character");
     Object& banners = group(canvas, "Banners");
     Object& containerChallenge = hiddenGroup(canvas, "ContainerChallenge");
@@ -74,6 +75,7 @@ void addGuidance(MachineScene& scene);
 void addPowerUps(MachineScene& scene);
 void addScenery(MachineScene& scene);
 void addFreeGames(MachineScene& scene);
+void addLinesShop(MachineScene& scene);
 
 // The object that is loaded for each series of free games.
 void buildFreeGamesPopups(Object& root);

@@ -17,6 +17,10 @@ void ShowInfo::EnableButtons() {
     }
 }
 
+bool ShowInfo::isOpen(std::size_t step) const {
+    return currentLevel >= bets.at(step).level || profile().challenges->playingChallenge;
+}
+
 void ShowInfo::ChangeBit(int multiplo) {
     if (multiplo == 0) {
         logLine(

@@ -1,0 +1,46 @@
+// The two bars of a challenge: the coins won toward the goal, and the clock.
+#pragma once
+
+#include "platform/graphics.h"
+
+namespace vellorin {
+
+// Counts down while it is enabled, at most one tick a frame, and tells the play state when the time is up.
+class ChallengeTimeBar : public Behaviour {
+public:
+    Ref<Label> miliseg, seg, minits;  // ticks, seconds and minutes
+    Ref<Image> bar;
+    int ticksPerSecond = 60;
+
+    // The length of every challenge: its first phase, and a minute.
+    static int totalSeconds();
+
+    // Shows the full time.
+    void awake() override { showSeconds(); }
+    void update() override;
+
+private:
+    void showSeconds();
+
+    float realTime = 0;     // since the last tick
+    int milisegNumber = 0;  // ticks of this second
+    int segAcumulated = 0;  // seconds gone
+};
+
+class ChallengeMoneyBar : public Behaviour {
+public:
+    Ref<Label> moneyGoal, moneyWon;
+    Ref<Image> redbackbar, bar;  // the fill that jumps ahead, and the one that follows it
+    Ref<ChallengeTimeBar> time;
+
+    void awake() override;
+
+    // Counts coins that have not been counted before. Reaching the goal stops the clock and wins.
+    void AddBar(int currentWon);
+
+private:
+    int currentGoal = 1;
+    int acumulativeWon = 0;
+};
+
+}  // namespace vellorin

@@ -1,0 +1,76 @@
+#include "progression/challenges/challenge_game.h"
+
+#include "profile/manager_sounds.h"
+#include "profile/user_data.h"
+#include "slot/game_data.h"
+
+namespace vellorin {
+namespace {
+
+bool outOfCoins() {
+    return saturatingAdd(profile().Money(), profile().owedCoins()) < bets.front().stake;
+}
+
+}  // namespace
+
+void ChallengeGame::start() {
+    goalText->setNumber(profile().challenges->currentChallengeMoneyGoal);
+    ManagerSounds::instance->StopBackgroundMusic();
+    back->show();
+}
+
+void ChallengeGame::StarChallenge() {
+    GameData::data->ChallengeModeActivated(*this);
+    buttonCollect->hide();
+    back2->DisableEffect();
+    playSound(GameSounds::buttonOk);
+    after(0.5s, [this] { flyToBars(); });
+}
+
+void ChallengeGame::flyToBars() {
+    playSound(GameSounds::challengeMove);
+    tween(*goal3).moveLocalTo(barMoney->object().position, 1s).ease(Ease::InBack);
+    tween(*time).moveLocalTo(barTime->object().position, 1s).ease(Ease::OutBack).onComplete([this] {
+        goal3->hide();
+        time->hide();
+        barMoney->object().show();
+        barTime->object().show();
+        after(0.5s, [this] { count(0); });
+    });
+}
+
+void ChallengeGame::count(std::size_t index) {
+    if (index == numbers.size()) return go();
+    numbers[index]->show();
+    playSound(GameSounds::challengeCount);
+    tween(*numbers[index]).punchScale(Vec3::all(1), 0.3s, 0, 0).onComplete([this, index] {
+        numbers[index]->hide();
+        count(index + 1);
+    });
+}
+
+void ChallengeGame::go() {
+    playSound(GameSounds::challengeInit);
+    back->hide();
+    ManagerSounds::instance->PlayBackgroundMusic();
+    running_ = true;
+    GameData::data->ChallengeModeActiveTime();
+}
+
+void ChallengeGame::update() {
+    if (!running_) return;
+    const bool open = !GameData::data->challengeDecided();
+    const bool timeUp = lastSpin->activeSelf();
+    const bool atRest = GameData::data->atRest();
+    const bool broke = atRest && outOfCoins();
+    buttonGiveUp->object().setActive(open && (timeUp || broke));
+    buttonGiveUp->setInteractable(atRest);
+    // The spin that would lose the challenge cannot even be paid for.
+    if (open && timeUp && broke) B_GiveUp();
+}
+
+void ChallengeGame::B_GiveUp() {
+    if (GameData::data->atRest()) GameData::data->loseChallenge();
+}
+
+}  // namespace vellorin

@@ -1,0 +1,47 @@
+// The panel of a machine in challenge mode. It introduces the goal and the time, counts to three and starts the clock.
+// The machine has no back button then, so the panel also offers to give up once there is nothing left to wait for.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "platform/touch.h"
+#include "presentation/enter_and_exit_effect.h"
+#include "progression/challenges/challenge_bars.h"
+#include "progression/challenges/pop_up_finish_challenge.h"
+
+namespace vellorin {
+
+class ChallengeGame : public Behaviour {
+public:
+    static constexpr std::string_view resource = "Panel Desafios - on";
+
+    Ref<Object> goal3, time;  // the goal and the time of the introduction
+    Ref<Label> goalText;
+    Ref<Object> bars;  // holds the two bars, to whose places those fly
+    Ref<ChallengeMoneyBar> barMoney;
+    Ref<ChallengeTimeBar> barTime;
+    std::array<Ref<Object>, 3> numbers;  // the count
+    Ref<Object> back;                    // the introduction's backdrop
+    Ref<EnterAndExitEffect> back2;       // and its panel
+    Ref<Object> buttonCollect;           // the start button
+    Ref<PopUpFinishChallenge> popFinishChallenge;
+    Ref<Object> lastSpin;  // the sign that the time is up
+    Ref<Button> buttonGiveUp;
+
+    void start() override;
+    void update() override;
+
+    void StarChallenge();
+    void LastSpinShow() { lastSpin->show(); }
+    void B_GiveUp();
+
+private:
+    void flyToBars();
+    void count(std::size_t index);
+    void go();
+
+    bool running_ = false;
+};
+
+}  // namespace vellorin

@@ -1,0 +1,188 @@
+#include "progression/challenges/challenge_game.h"
+#include "support/machine_journey.h"
+
+namespace vellorin {
+namespace {
+
+constexpr int savings = 100000, fee = 25000, prize = 50000;
+constexpr int outOfReach = 10000000;
+
+class Challenge : public MachineJourney {
+protected:
+    void openMenu(PreferenceMap stored) {
+        stored.insert({{"CurrentSession", 5}, {"Wanda", 1}, {"MainCharacter", "Wanda"}, {"money", savings}});
+        launch({.prefs = stored});
+        tapWhenReady("OpenChallenges");
+    }
+    void begin() {
+        tapWhenReady("StarChallenge");
+        waitFor("B_Spin");
+    }
+    void playFor(int goal, PreferenceMap stored = {}) {
+        openMenu(std::move(stored));
+        tapWhenReady("AceptTheChallenge");
+        profile().challenges->currentChallengeMoneyGoal = goal;
+        begin();
+    }
+    void playFeatures() {
+        const auto over = [] { return !GameData::data->ThereAreBonusOrFreeGames(); };
+        waitUntil(
+            [&] {
+                wait(0.3s);
+                if (GameData::data->countingUp()) game().tap("B_Spin");
+                for (const char* step :
+                     {"StartFreeGames", "FinishAll", "StartBonusGame", "b_CargarElPremioEnElBonus", "FinishBonus"}) {
+                    game().tap(step);
+                }
+                return over();
+            },
+            20s);
+    }
+    static ChallengeGame& panel() { return *engine().scene().getInChildren<ChallengeGame>(); }
+    static int onMoneyBar() { return std::stoi(panel().barMoney->moneyWon->text); }
+    static std::string clock() { return panel().barTime->minits->text + ":" + panel().barTime->seg->text; }
+    int challengesEnded() { return storedInt("GoalThreeChallenges"); }
+};
+
+bool winsNothing(const Grid& grid) {
+    return plain(grid) && linePay(grid) == 0;
+}
+
+TEST_F(Challenge, EnteringTakesFiftyThousandInHandAndCostsHalf) {
+    openMenu({{"money", 49999}, {"charactersChallenges", 2}, {"currentlevel", 4}});
+    tapWhenReady("AceptTheChallenge");
+    tapWhenReady("CloseNeedMoreMoney");
+    EXPECT_TRUE(hasText("Dante Hugh"));
+    EXPECT_EQ(money(), 49999);
+
+    prefs().setInt("money", 50000);
+    tap("AceptTheChallenge");
+    begin();
+    EXPECT_EQ(game().scene(), 4);
+    EXPECT_EQ(money(), 25000);
+    EXPECT_EQ(panel().barMoney->moneyGoal->text, "50000");
+    for (const char* control : {"B_backScene", "OpenPaytable", "OpenLines"}) EXPECT_FALSE(hasControl(control));
+
+    // Paris is still locked for this player.
+    tap("ChangeBit(100)");
+    tap("B_Spin");
+    EXPECT_EQ(money(), 20000);
+}
+
+TEST_F(Challenge, AWinIsCreditedOnceAndItsPrizeBringsTheNextRival) {
+    playFor(1, {{"charactersChallenges", 3}, {"currentlevel", 9}, {"spinPoints", 25}});
+    const int expected = savings - fee - stake + linePay(cue(wins));
+    spin();
+    waitFor("ButtonCollectWin");
+    wait(5s);
+    EXPECT_EQ(money(), expected);
+    EXPECT_EQ(challengesEnded(), 1);
+
+    tap("ButtonCollectWin");
+    tapWhenReady("CloseChallenges");
+    tapWhenReady("OpenChallenges");
+    EXPECT_EQ(money(), expected + prize);
+    EXPECT_EQ(std::pair(storedInt("charactersChallenges"), storedInt("currentlevel")), std::pair(4, 1));
+    EXPECT_EQ(storedInt("spinPoints"), 25) << "the spin chest that was earned before";
+}
+
+TEST_F(Challenge, AKillKeepsAWinAndLeavesNoSpinPoints) {
+    playFor(1);
+    const int won = linePay(cue(wins));
+    spin();
+    restart();
+    tapWhenReady("OpenChallenges");
+    EXPECT_EQ(money(), savings - fee - stake + won + prize);
+    EXPECT_EQ(storedInt("currentlevel"), 2);
+    EXPECT_EQ(storedInt("spinPoints"), 0);
+}
+
+TEST_F(Challenge, APowerUpCanReachTheGoal) {
+    playFor(1);
+    const auto withWild = [](Grid grid) { return grid[1][2] = symbol::Wild, grid; };
+    const Grid grid = cue([&](const Grid& each) { return winsNothing(each) && linePay(withWild(each)) > 0; });
+    spin();
+    tapWhenReady("SpendThis(2)");
+    tapWhenReady("TocasteEstaCarta(7)");
+    waitFor("ButtonCollectWin");
+    EXPECT_EQ(onMoneyBar(), linePay(withWild(grid)));
+    EXPECT_EQ(money(), savings - fee - stake + onMoneyBar());
+}
+
+TEST_F(Challenge, AfterTheClockTheFirstLosingSpinLosesAndARematchStartsAfresh) {
+    playFor(outOfReach);
+    wait(20.5s);
+    EXPECT_EQ(clock(), "1: 0");
+    wait(59s);
+    EXPECT_FALSE(hasText("LAST SPIN!"));
+    wait(1s);
+    EXPECT_TRUE(hasText("LAST SPIN!"));
+
+    const int won = linePay(cue(wins));
+    spin();
+    waitForCredit();
+    EXPECT_EQ(onMoneyBar(), won);
+    cue(winsNothing);
+    spin();
+    wait(2s);
+    EXPECT_TRUE(hasText("This time I win")) << screen();
+
+    tap("B_ButtonRematch");
+    back();
+    begin();
+    const int left = savings - 2 * (fee + stake) + won;
+    EXPECT_EQ(money(), left);
+    EXPECT_EQ(onMoneyBar(), 0);
+    EXPECT_EQ(clock(), "1:20");
+
+    tapWhenReady("B_GiveUp", 81s);
+    tapWhenReady("B_ExitChallenge");
+    waitFor("AceptTheChallenge");
+    EXPECT_EQ(money(), left);
+    EXPECT_EQ(storedInt("currentlevel", 1), 1);
+    EXPECT_EQ(challengesEnded(), 2);
+}
+
+TEST_F(Challenge, APlayerWithoutAStakeIsLetOut) {
+    playFor(outOfReach);
+    EXPECT_FALSE(hasControl("B_GiveUp"));
+    prefs().setInt("money", 49);
+    waitFor("B_GiveUp", 1s);
+    tapWhenReady("B_ButtonRematch", 82s);
+    tapWhenReady("CloseNeedMoreMoney");
+    tap("B_ExitChallenge");
+    waitFor("AceptTheChallenge");
+    EXPECT_EQ(money(), 49);
+}
+
+struct Features {
+    bool freeGames, bonus;
+    int goal;
+};
+class ChallengeFeatures : public Challenge, public testing::WithParamInterface<Features> {};
+
+TEST_P(ChallengeFeatures, StopTheClockAndEachCoinCountsOnce) {
+    const Features wanted = GetParam();
+    playFor(wanted.goal);
+    const std::string_view scatter = wanted.freeGames ? symbol::Free : symbol::Bonus;
+    cue([&](const Grid& grid) { return linePay(grid) > 0 && has(scatter, grid); });
+    spin();
+    if (wanted.bonus) GameData::data->SalioBonus(scattersForFeature);
+    const std::string stopped = clock();
+    playFeatures();
+    EXPECT_EQ(clock(), stopped);
+
+    wait(4s);
+    EXPECT_EQ(money(), savings - fee - stake + onMoneyBar());
+    const bool won = wanted.goal != outOfReach;
+    EXPECT_EQ(hasControl("ButtonCollectWin"), won);
+    EXPECT_EQ(clock() == stopped, won);
+    EXPECT_EQ(challengesEnded(), won ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Challenge, ChallengeFeatures,
+                         testing::Values(Features{true, false, 1}, Features{false, true, 1}, Features{true, true, 1},
+                                         Features{false, true, outOfReach}, Features{true, true, outOfReach}));
+
+}  // namespace
+}  // namespace vellorin
