@@ -9,15 +9,13 @@
 #include "profile/manager_sounds.h"
 #include "progression/machines/pop_up_notification.h"
 #include "scenes/lobby/lobby_scene.h"
+#include "scenes/machine/themes.h"
 #include "scenes/tuning.h"
 #include "scenes/widgets/effects.h"
 
 namespace vellorin {
 namespace {
 
-constexpr std::array<std::string_view, machineCount> posters{"themes/fruits/tile",  "themes/egypt/tile",
-                                                             "themes/pirates/tile", "themes/paris/tile",
-                                                             "themes/ocean/tile",   "themes/sugar/tile"};
 constexpr std::array sizeGrades{1.f, 0.68f, 0.4f};
 constexpr float neighbourDistance = 258;
 constexpr float platesY = -228;
@@ -42,7 +40,7 @@ Object& drainingGlow(Object& poster, Color color) {
 }
 
 void addPoster(LevelUp& tile) {
-    Object& poster = pictureButton(tile.object(), "ClickEnterInTheGame", posters[machineIndex(tile.mySlot)])
+    Object& poster = pictureButton(tile.object(), "ClickEnterInTheGame", themeOf(tile.mySlot).picture("tile"))
                          .onTap(tile, &LevelUp::ClickEnterInTheGame)
                          .object();
     poster.get<Button>()->pressDepth = 0.03f;
@@ -233,7 +231,7 @@ void addCarousel(LobbyScene& lobby) {
                           Vec3{neighbourDistance, 0}, Vec3{neighbourDistance + 60, 0}};
     carousel.soonMore = soonSign(stand);
     Object& tiles = group(stand, "Tiles");
-    for (std::size_t index = 0; index < posters.size(); ++index) {
+    for (std::size_t index = 0; index < machineCount; ++index) {
         carousel.scriptLevels.emplace_back(addTile(lobby, tiles, index));
     }
     lobby.manager.nivelSlotContainer = carousel.scriptLevels.front();
