@@ -63,10 +63,9 @@ TEST_F(Challenge, EnteringTakesFiftyThousandInHandAndCostsHalf) {
     EXPECT_EQ(panel().barMoney->moneyGoal->text, "50000");
     for (const char* control : {"B_backScene", "OpenPaytable", "OpenLines"}) EXPECT_FALSE(hasControl(control));
 
-    // Paris is still locked for this player.
-    tap("ChangeBit(100)");
-    tap("B_Spin");
-    EXPECT_EQ(money(), 20000);
+    // Paris is still locked for this player, so only its two lowest bets are open.
+    for (const char* control : {"ChangeBit(2)", "ChangeBit(3)", "ChangeBit(100)", "B_Spin"}) tap(control);
+    EXPECT_EQ(money(), 24900);
 }
 
 TEST_F(Challenge, AWinIsCreditedOnceAndItsPrizeBringsTheNextRival) {

@@ -29,10 +29,7 @@ void addRival(ChallengesMainMenu& menu, Object& body) {
 }
 
 void addMachines(ChallengesMainMenu& menu, Object& body) {
-    for (int machine = 1; machine <= machineCount; ++machine) {
-        const auto slot = static_cast<Slots>(machine);
-        menu.slotsTextures[machineIndex(slot)] = themeOf(slot).picture("tile");
-    }
+    menu.slotsTextures = machinePosters();
     for (std::size_t block = 0; block < menu.currentesSlots.size(); ++block) {
         const float x = levelX(static_cast<int>(block) * Challenges::levelsPerMachine + 1);
         image(body, "ui/inset", {.at = {x, 90}, .size = {236, 290}});

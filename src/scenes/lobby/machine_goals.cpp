@@ -2,6 +2,7 @@
 #include "profile/manager_sounds.h"
 #include "progression/goals/slots_goals.h"
 #include "scenes/lobby/lobby_scene.h"
+#include "scenes/machine/themes.h"
 #include "scenes/widgets/effects.h"
 
 namespace vellorin {
@@ -91,8 +92,7 @@ void addPager(SlotsGoals& goals, Object& body) {
     constexpr float x = -385;
     glow(body, palette::gold.withAlpha(0.35f), {.at = {x, 34}, .size = {440, 520}});
     goals.currentSlot = image(body, {}, {.at = {x, 34}, .size = {300, 380}});
-    goals.slotsTextures = {"themes/fruits/tile", "themes/egypt/tile", "themes/pirates/tile",
-                           "themes/paris/tile",  "themes/ocean/tile", "themes/sugar/tile"};
+    goals.slotsTextures = machinePosters();
     Button& left = roundButton(body, "B_GoLeft", style::info, "icons/left", {.at = {x - 114, -208}})
                        .onTap(goals, &SlotsGoals::B_GoLeft);
     Button& right = roundButton(body, "B_GoRight", style::info, "icons/right", {.at = {x + 114, -208}})

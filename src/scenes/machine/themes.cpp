@@ -87,4 +87,10 @@ const Theme& themeOf(Slots machine) {
     return themes[machineIndex(machine)];
 }
 
+std::array<Picture, machineCount> machinePosters() {
+    std::array<Picture, machineCount> posters;
+    std::ranges::transform(themes, posters.begin(), [](const Theme& theme) { return theme.picture("tile"); });
+    return posters;
+}
+
 }  // namespace vellorin

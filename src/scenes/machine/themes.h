@@ -25,5 +25,7 @@ struct Theme {
 };
 
 const Theme& themeOf(Slots machine);
+// The lobby tile of every machine, in their order.
+std::array<Picture, machineCount> machinePosters();
 
 }  // namespace vellorin

@@ -18,7 +18,7 @@ void ShowInfo::EnableButtons() {
 }
 
 bool ShowInfo::isOpen(std::size_t step) const {
-    return currentLevel >= bets.at(step).level || profile().challenges->playingChallenge;
+    return currentLevel >= bets.at(step).level;
 }
 
 void ShowInfo::ChangeBit(int multiplo) {

@@ -33,7 +33,6 @@ public:
 
     // Unlocks the bets that the machine's level allows.
     void EnableButtons();
-    // A challenge opens them all: its goal takes no heed of the level, and its machine may even be locked.
     bool isOpen(std::size_t step) const;
     // Chooses a bet ("bit") by its multiplier, or refuses a locked one.
     void ChangeBit(int multiplo);
