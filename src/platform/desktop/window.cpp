@@ -12,6 +12,10 @@ extern "C" int dlclose(void*) {
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1";
 }
+// The leak check can misjudge where a loaded driver's thread-local storage lies, and crash reading it.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace vellorin {
