@@ -9,7 +9,7 @@ namespace vellorin {
 class CharacterCardAward : public CharacterCard {
 public:
     Ref<Image> imagenDelPersonaje;  // the portrait, shown at its picture's own size
-    Ref<Label> nameLabel;  // may be empty
+    Ref<Label> nameLabel;           // may be empty
 
     void SetMyIdentity(const CardIdentity& identity) override;
     void CopyCharacter(const CharacterCard& characterToCopy) { SetMyIdentity(characterToCopy.identity()); }
