@@ -17,7 +17,7 @@ target_compile_options(test_support PUBLIC -Og)
 target_precompile_headers(test_support PRIVATE ${standard_headers} <gmock/gmock.h> <gtest/gtest.h>)
 
 add_program(tests test_support ${test_sources})
-target_link_libraries(tests PRIVATE GTest::gtest_main)
+target_link_libraries(tests PRIVATE trials GTest::gtest_main)
 target_precompile_headers(tests REUSE_FROM test_support)
 add_dependencies(tests vellorin playtest) # some tests run them
 

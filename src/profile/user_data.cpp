@@ -23,6 +23,10 @@ void UserData::awake() {
     lenguages = object().get<Lenguages>();
     challenges = object().get<Challenges>();
     currentLenguage = lenguages->startingLanguage();
+    // Play never leaves a debt, and one in a damaged store would swallow whatever is won or bought.
+    for (const StoredInt& balance : {keys::money, keys::diamond, keys::stars}) {
+        if (balance.get() < 0 && balance.get() != balance.fallback) balance.set(0);
+    }
 }
 
 int UserData::Money() const {

@@ -1,9 +1,9 @@
 #include "platform/desktop/asset_folder.h"
 #include "platform/desktop/sqlite_store.h"
+#include "playtest/temp_folder.h"
 #include "profile/inventario.h"
 #include "profile/watch.h"
 #include "support/profile_test.h"
-#include "support/temp_folder.h"
 
 namespace vellorin {
 namespace {

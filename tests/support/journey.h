@@ -14,7 +14,7 @@
 #include <source_location>
 
 #include "playtest/driver.h"
-#include "support/temp_folder.h"
+#include "playtest/temp_folder.h"
 
 namespace vellorin {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "support/temp_folder.h"
+#include "playtest/temp_folder.h"
 
 namespace vellorin {
 

@@ -63,6 +63,7 @@ void Driver::step(int frames) {
     for (int frame = 0; frame < frames && !engine_.quitting(); ++frame) {
         phone_.passFrame();
         engine_.runFrame(1.0 / SimulatedDevice::framesPerSecond);
+        if (afterFrame) afterFrame();
     }
 }
 

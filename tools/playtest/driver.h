@@ -29,6 +29,9 @@ public:
     // `data` is the folder that holds all that the game stores.
     Driver(const std::filesystem::path& data, const Launch& launch);
 
+    // Called after every frame.
+    std::function<void()> afterFrame;
+
     // These stop early when the game quits.
     void step(int frames = 1);
     void run(Seconds time);

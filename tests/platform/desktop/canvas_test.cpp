@@ -7,7 +7,7 @@
 #include "platform/desktop/typeface.h"
 #include "platform/desktop/window.h"
 #include "platform/graphics.h"
-#include "support/temp_folder.h"
+#include "playtest/temp_folder.h"
 
 namespace vellorin {
 namespace {

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <thread>
 
-#include "support/temp_folder.h"
+#include "playtest/temp_folder.h"
 
 namespace vellorin {
 namespace {

@@ -1,0 +1,178 @@
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <ctime>
+#include <iostream>
+
+#include "playtest/temp_folder.h"
+#include "profile/user_data.h"
+#include "soak/monkey.h"
+#include "soak/trials.h"
+
+namespace vellorin::soak {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Seconds forever = 36000s;
+constexpr int longestLife = 60 * SimulatedDevice::framesPerSecond;
+constexpr int longestWait = 180 * SimulatedDevice::framesPerSecond;
+
+// What the victim lets its killer know, in memory that they share.
+struct Pulse {
+    std::atomic<long long> frames = 0;
+    std::atomic<bool> diedInAWrite = false;
+};
+
+Pulse& sharedPulse() {
+    static Pulse& pulse =
+        *new (mmap(nullptr, sizeof(Pulse), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Pulse;
+    return pulse;
+}
+
+// The system cuts short the write that takes a file past the limit and signals the next: the process is killed in the
+// middle of a commit, with part of it on disk.
+void dieInAWrite(const fs::path& data, rlim_t bytesFromNow) {
+    constexpr rlim_t otherFiles = 64 * 1024;
+    const rlim_t journal = fs::file_size(data / keys::joined(SqliteStore::fileName, "-wal"));
+    const rlimit limit{std::max(journal, otherFiles) + bytesFromNow, RLIM_INFINITY};
+    std::signal(SIGXFSZ, [](int) {
+        sharedPulse().diedInAWrite = true;
+        std::raise(SIGKILL);
+    });
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// The system kills the process at whatever instruction it has reached by then.
+void dieAfter(std::chrono::nanoseconds delay) {
+    sigevent event{};
+    event.sigev_notify = SIGEV_SIGNAL;
+    event.sigev_signo = SIGKILL;
+    timer_t timer{};
+    const itimerspec when{.it_value = {.tv_nsec = delay.count()}};
+    timer_create(CLOCK_MONOTONIC, &event, &timer);
+    timer_settime(timer, 0, &when, nullptr);
+}
+
+struct Doom {
+    enum class Moment { any, coinsOwed, goodsUndelivered };
+
+    long long frame;  // the earliest at which it is set off; 0: before the game starts
+    Moment moment;    // for which it then waits, up to `longestWait`
+    bool inAWrite;
+    int fuse;  // bytes to be written, or tenths of a microsecond
+
+    bool isDue(const Sitting& sitting) const {
+        if (sitting.frames() < frame) return false;
+        if (moment == Moment::any || sitting.frames() > frame + longestWait) return true;
+        return moment == Moment::coinsOwed ? profile().owedCoins() > 0 : !sitting.books().bought.empty();
+    }
+};
+
+Doom drawDoom(Random& random) {
+    if (random.range(0, 20) == 0) return {.fuse = random.range(1, 100000)};
+    return {.frame = random.range(1, longestLife),
+            .moment = static_cast<Doom::Moment>(random.range(0, 3)),
+            .inAWrite = random.range(0, 2) == 0,
+            .fuse = random.range(1, 20000)};
+}
+
+[[noreturn]] void liveUntilKilled(const fs::path& data, const Launch& launch, const Doom& doom) {
+    bool doomed = false;
+    const auto setOff = [&] {
+        doomed = true;
+        doom.inAWrite ? dieInAWrite(data, static_cast<rlim_t>(doom.fuse)) : dieAfter(doom.fuse * 100ns);
+    };
+    try {
+        if (doom.frame == 0) setOff();
+        Coverage unused;
+        Sitting sitting(data, launch, unused);
+        sitting.afterFrame = [&] {
+            sharedPulse().frames = sitting.frames();
+            if (!doomed && doom.isDue(sitting)) setOff();
+            if (sitting.frames() > doom.frame + 2 * longestWait) std::raise(SIGKILL);
+        };
+        sitting.run([&] { Monkey(sitting, launch.seed).play(forever); });
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << std::endl;
+    }
+    _exit(1);
+}
+
+// Answers how many frames the victim is known to have finished.
+long long playAndKill(const fs::path& data, const Launch& launch, const Doom& doom) {
+    Pulse& pulse = sharedPulse();
+    pulse.frames = 0;
+    pulse.diedInAWrite = false;
+    const pid_t victim = fork();
+    if (victim == 0) liveUntilKilled(data, launch, doom);
+    int status = 0;
+    if (victim < 0 || waitpid(victim, &status, 0) < 0) throw std::runtime_error("no process can be started");
+    if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) throw Fault("the game ended before it was killed");
+    return pulse.frames;
+}
+
+// A copy is opened, so that it is the game that has to recover the store.
+PreferenceMap readStore(const fs::path& data) {
+    const TempFolder copy;
+    fs::copy(data, copy.path());
+    SqliteStore store(copy.path());
+    if (store.setAside()) throw Fault("the store is damaged");
+    return store.load();
+}
+
+// Plays the victim's game again as far as the frame that its store holds, and moves the clock of `launch` there.
+Books replay(Launch& launch, const PreferenceMap& before, const PreferenceMap& after, long long frames) {
+    if (frames == 0 && after == before) return {};
+    struct Reached {};
+    const TempFolder data;
+    Coverage unused;
+    Launch twin = launch;
+    twin.prefs = before;
+    Sitting sitting(data.path(), twin, unused);
+    sitting.afterFrame = [&] {
+        if (sitting.frames() >= frames && prefs().all() == after) throw Reached{};
+        // The kill may have come between a commit and the count of its frame.
+        if (sitting.frames() > frames) throw Fault("the store does not hold the frame in which the game was killed");
+    };
+    try {
+        sitting.run([&] { Monkey(sitting, launch.seed).play(forever); });
+    } catch (const Reached&) {
+        launch.now = sitting.game().phone().now();
+    }
+    return sitting.books();
+}
+
+}  // namespace
+
+void playKilled(Age age, std::uint64_t seed, int times, Kills& kills, Coverage& coverage) {
+    Random random(seed);
+    const TempFolder data;
+    Launch launch = launchAt(age, seed);
+    SqliteStore(data.path()).save(std::exchange(launch.prefs, {}));
+
+    for (int life = 0; life < times; ++life) {
+        launch.seed = random.next();
+        const PreferenceMap before = readStore(data.path());
+        const long long frames = playAndKill(data.path(), launch, drawDoom(random));
+        const PreferenceMap after = readStore(data.path());
+        const Books books = replay(launch, before, after, frames);
+
+        const auto owed = after.find(keys::coinsOwed.key);
+        ++kills.total;
+        kills.inAWrite += sharedPulse().diedInAWrite;
+        kills.atStartUp += frames == 0;
+        kills.withCoinsOwed += owed != after.end() && owed->second != Preference(0);
+        kills.withGoodsUndelivered += !books.bought.empty();
+
+        Sitting sitting(data.path(), launch, coverage, books);
+        sitting.run([&] { Player(sitting, launch.seed).findWayOn(); });
+        launch.now = sitting.game().phone().now();
+    }
+}
+
+}  // namespace vellorin::soak

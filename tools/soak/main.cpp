@@ -1,0 +1,83 @@
+// Runs a trial over a range of seeds, for as long as a test cannot. See docs/soak.md.
+#include <iostream>
+
+#include "soak/trials.h"
+
+namespace {
+
+using namespace vellorin;
+using namespace vellorin::soak;
+
+constexpr int killsToAProfile = 5;
+
+// The seeds go through every family of keys with every value.
+PreferenceMap oneFamilySpoiled(std::uint64_t seed) {
+    const auto& families = storedKeyFamilies();
+    const auto& values = absurdValues();
+    PreferenceMap spoiled;
+    for (const std::string& key : families[seed / values.size() % families.size()]) {
+        spoiled[key] = values[seed % values.size()];
+    }
+    std::cout << spoiled.begin()->first << ", value " << seed % values.size() << std::endl;
+    return spoiled;
+}
+
+void runTrial(std::string_view trial, std::uint64_t seed, Kills& kills, Coverage& coverage) {
+    const auto age = static_cast<Age>(seed % 3);
+    const auto& values = absurdValues();
+    if (trial == "career") return playCareer(seed, coverage);
+    if (trial == "monkey") return playMonkey(age, seed, 1800s, coverage);
+    if (trial == "kill") return playKilled(age, seed, killsToAProfile, kills, coverage);
+    if (trial == "one-key") return playSpoiled(oneFamilySpoiled(seed), seed, 120s, coverage);
+    if (trial == "all-keys") return playSpoiled(allKeysAs(values[seed % values.size()]), seed, 300s, coverage);
+    if (trial == "mixed-keys") return playSpoiled(mixedAbsurdities(seed), seed, 300s, coverage);
+    throw std::invalid_argument("unknown trial");
+}
+
+void report(const Coverage& coverage, const Kills& kills) {
+    std::cout << coverage.hours() << " hours of game time, " << coverage.scenes.size() << " scenes, "
+              << coverage.paidSpins << " paid spins, " << coverage.freeSpins << " free spins, " << coverage.purchases
+              << " purchases, " << coverage.restarts << " restarts, " << coverage.waysOnFound << " ways on found\n";
+    if (kills.total > 0) {
+        std::cout << kills.total << " kills: " << kills.inAWrite << " in a write, " << kills.atStartUp
+                  << " at start-up, " << kills.withCoinsOwed << " with coins owed, " << kills.withGoodsUndelivered
+                  << " with goods undelivered\n";
+    }
+    std::cout << "tapped:";
+    for (const auto& [control, taps] : coverage.taps) {
+        if (taps > 0) std::cout << ' ' << control << '=' << taps;
+    }
+    std::cout << "\nnever tapped:";
+    for (const auto& [control, taps] : coverage.taps) {
+        if (taps == 0) std::cout << ' ' << control;
+    }
+    std::cout << '\n';
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    try {
+        if (count != 4) throw std::invalid_argument("three arguments are needed");
+        const std::uint64_t first = std::stoull(arguments[2]), last = std::stoull(arguments[3]);
+        Coverage coverage;
+        Kills kills;
+        int faults = 0;
+        for (std::uint64_t seed = first; seed <= last; ++seed) {
+            std::cout << "seed " << seed << std::endl;
+            try {
+                runTrial(arguments[1], seed, kills, coverage);
+            } catch (const Fault& fault) {
+                ++faults;
+                std::cout << "FAULT at seed " << seed << ": " << fault.what() << std::endl;
+            }
+        }
+        report(coverage, kills);
+        std::cout << faults << " faults\n";
+        return faults == 0 ? 0 : 1;
+    } catch (const std::invalid_argument& error) {
+        std::cerr << "soak: " << error.what()
+                  << "\nusage: soak career|monkey|kill|one-key|all-keys|mixed-keys FIRST_SEED LAST_SEED\n";
+        return 2;
+    }
+}

@@ -1,0 +1,31 @@
+// The four trials that show that nothing is lost and nobody is ever stuck. Each is decided by its arguments, plays on a
+// temporary folder, adds what it reached to `coverage`, and throws Fault if the game fails it.
+#pragma once
+
+#include "soak/profiles.h"
+#include "soak/sitting.h"
+
+namespace vellorin::soak {
+
+// The sensible player goes from the first launch past the twentieth session, through all six machines.
+void playCareer(std::uint64_t seed, Coverage& coverage);
+
+void playMonkey(Age age, std::uint64_t seed, Seconds time, Coverage& coverage);
+
+// The monkey plays a mid-game or late profile in which `spoiled` has replaced what was stored.
+void playSpoiled(const PreferenceMap& spoiled, std::uint64_t seed, Seconds time, Coverage& coverage);
+// Every key with this value; or every other key, each with a value of its own.
+PreferenceMap allKeysAs(const Preference& value);
+PreferenceMap mixedAbsurdities(std::uint64_t seed);
+
+// Where the kills fell.
+struct Kills {
+    int total = 0, inAWrite = 0, atStartUp = 0, withCoinsOwed = 0, withGoodsUndelivered = 0;
+};
+
+// One profile is played by the monkey in a process of its own, which is killed `times` times. After each kill the store
+// must hold exactly some whole frame of a twin that has played the same game under audit, and the game must start on
+// it, hold what the twin's books say, deliver what was bought and go on.
+void playKilled(Age age, std::uint64_t seed, int times, Kills& kills, Coverage& coverage);
+
+}  // namespace vellorin::soak
