@@ -34,6 +34,11 @@ double frameTimeAt(double share, const std::function<void()>& frame) {
     return times[static_cast<std::size_t>(share * (measuredFrames - 1))];
 }
 
+// A new player would be shown the welcome chest instead of the lobby.
+Launch returningPlayer() {
+    return {.prefs = {{"CurrentSession", 5}, {"Wanda", 1}, {"MainCharacter", "Wanda"}}};
+}
+
 Figures floorTrial(const TrialSetting& setting) {
     Floor floor;
     floor.drawFrame();
@@ -43,7 +48,7 @@ Figures floorTrial(const TrialSetting& setting) {
 }
 
 Figures lobbyTrial(const TrialSetting& setting) {
-    Driver game(setting.data, {});
+    Driver game(setting.data, returningPlayer());
     game.play();
     return {{"start", millisecondsSince(setting.spawned)},
             {"lobbyFrame", frameTimeAt(0.5, [&] { game.play(); })},
