@@ -60,6 +60,22 @@ TEST_F(Lobby, ALevelCostsItsStarsAndLeavesNoStaleButtonOnAnotherTile) {
     EXPECT_TRUE(hasControl("b_ShootICant"));
 }
 
+TEST_F(Lobby, TheStoreShowsWhatIsLeftAfterSpendingOnATile) {
+    arrive(5, {{"money", 23456}, {"stars", 777}});
+    const auto storeShows = [&](std::string_view balance) {
+        tapWhenReady("b_StoreOpen(0)");
+        const bool shown = hasText(balance);
+        tapWhenReady("b_StoreClose");
+        return shown;
+    };
+    EXPECT_TRUE(storeShows("23456"));
+    tap("NextLevel");
+    EXPECT_TRUE(storeShows("775"));
+    page("B_GoRight", 2);
+    tapWhenReady("BuyThisSlot");
+    EXPECT_TRUE(storeShows("8456"));
+}
+
 TEST_F(Lobby, TheTopLevelHasNoButton) {
     arrive(5, {{"stars", 1000}, {"currentLevelFruitSlot", 20}});
     tap("NextLevel");

@@ -86,6 +86,7 @@ Object& addLockedPanel(LobbyScene& lobby, LevelUp& tile) {
     image(panel, "icons/lock", {.at = {0, -140}, .size = {92, 92}});
     Button& unlock = blankButton(panel, "BuyThisSlot", style::info, {.at = {0, platesY + 6}, .size = {250, 76}})
                          .onTap(tile, &LevelUp::BuyThisSlot)
+                         .onTap(lobby.manager, &LobbyManager::UpdateAllBarsGui)
                          .onTap(lobby.manager, &LobbyManager::B_CheckBuySlot, nameOf(tile.mySlot));
     tile.textCostUnlocked = amount(unlock.object(), "icons/coin", "", {.at = {0, 5}, .size = {180, 46}});
     return unlock.object();
@@ -213,6 +214,7 @@ void wireLevelShow(LobbyScene& lobby, ManagerLevelsMovement& carousel) {
     };
     for (const auto& tile : carousel.scriptLevels) {
         tile->doSomethingAwasomeJustClick.subscribe(lobby.manager, &LobbyManager::IhaveRaisenTheLevel);
+        tile->doSomethingAwasomeJustClick.subscribe(lobby.manager, &LobbyManager::UpdateAllBarsGui);
         tile->doSomethingAwasomeJustClick.subscribe(carousel,
                                                     &ManagerLevelsMovement::CheckAndUpdateButtonLevelUpAllSlots);
         tile->doSomethingAwasomeJustClick.subscribe(carousel, tintNeighbours(&LevelUp::OnHeavyBlackColor));
