@@ -51,7 +51,7 @@ const Prize* prizeOf(Chests kind) {
 
 // What the special star and the wilds both add.
 void payBoostersAndVipDays() {
-    keys::levelBoosters.add(2);
+    keys::levelBoosters.add(SimpleChest::bundledBoosters);
     profile().AddVipPasaporte(VipPasaporteProducts::ThreeDays, 0);
 }
 
@@ -122,7 +122,7 @@ void SimpleChest::payBundle() const {
         case Chests::StoreFreeVIPPasaporteTeenMinits:
             return profile().AddVipPasaporte(VipPasaporteProducts::TeenSeconds, 0);
         case Chests::StoreVIPPasaporteSevenDays:
-            return profile().AddVipPasaporte(VipPasaporteProducts::UndifinedTime, 365);
+            return profile().AddVipPasaporte(VipPasaporteProducts::UndifinedTime, passportDays);
         case Chests::PowerUp1:
             keys::wildRefill.add(1);
             Inventario::myItems->AgregarItems(PowerUps::PonerUnWild);

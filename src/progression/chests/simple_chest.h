@@ -18,6 +18,8 @@ public:
     };
 
     static constexpr int specialStarCoins = 10000, specialStarDiamonds = 250;
+    static constexpr int bundledBoosters = 2;  // with the special star and with the wilds
+    static constexpr int passportDays = 365;
 
     static bool pays(Chests kind);
     // Of a kind whose amount is fixed.

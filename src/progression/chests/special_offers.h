@@ -11,6 +11,11 @@ namespace vellorin {
 
 class SpecialOffers : public SteppedChest {
 public:
+    struct Amounts {
+        int coins, diamonds, boosters;
+    };
+    static Amounts amountsOf(Chests kind);
+
     // By quality: bronze, silver, gold.
     std::array<Ref<Object>, 3> namesTitles;
     std::array<ChestLook, 3> spritesChests;

@@ -1,5 +1,8 @@
 #include "scenes/store/goods.h"
 
+#include "progression/chests/simple_chest.h"
+#include "progression/chests/special_offers.h"
+#include "scenes/tuning.h"
 #include "scenes/widgets/effects.h"
 #include "slot/power_ups/power_up_maximum_store.h"
 #include "store/price_tag.h"
@@ -25,42 +28,48 @@ constexpr Content vipDays(int amount) {
     return {"menu/vip", amount, {.es = "días VIP", .pt = "dias VIP", .en = "VIP days"}};
 }
 
+Bundle playerOffer(Chests chest, Localized title, std::string_view picture, Color light, Content player) {
+    const auto [coins, diamonds, boosterCount] = SpecialOffers::amountsOf(chest);
+    return {chest,
+            title,
+            picture,
+            light,
+            {coinsOf(coins), diamondsOf(diamonds), player, boosters(boosterCount), vipDays(3)}};
+}
+
 }  // namespace
 
+int goods::amountIn(Chests chest) {
+    if (chest == Chests::StoreCoinsColosalChest) return tuning::largestCoinPack;
+    if (chest == Chests::StoreDiamondSpectacularChest) return tuning::largestDiamondPack;
+    return SimpleChest::listedAmount(chest);
+}
+
 const std::array<Bundle, 5> goods::specialOffers{{
-    {Chests::StoreSpecialOfferBronzeChest,
-     {.es = "Oferta de bronce", .pt = "Oferta de bronze", .en = "Bronze offer"},
-     "chests/bronze_open",
-     bronzeLight,
-     {coinsOf(250000), diamondsOf(500),
-      Content{"cards/badge_bronze", 1, {.es = "jugador de bronce", .pt = "jogador de bronze", .en = "bronze player"}},
-      boosters(1), vipDays(3)}},
-    {Chests::StoreSpecialOfferSilverChest,
-     {.es = "Oferta de plata", .pt = "Oferta de prata", .en = "Silver offer"},
-     "chests/silver_open",
-     silverLight,
-     {coinsOf(350000), diamondsOf(750),
-      Content{"cards/badge_silver", 1, {.es = "jugador de plata", .pt = "jogador de prata", .en = "silver player"}},
-      boosters(2), vipDays(3)}},
-    {Chests::StoreSpecialOfferGoldChest,
-     {.es = "Oferta de oro", .pt = "Oferta de ouro", .en = "Gold offer"},
-     "chests/gold_open",
-     palette::gold,
-     {coinsOf(1000000), diamondsOf(1500),
-      Content{"cards/badge_gold", 1, {.es = "jugador de oro", .pt = "jogador de ouro", .en = "gold player"}},
-      boosters(3), vipDays(3)}},
+    playerOffer(
+        Chests::StoreSpecialOfferBronzeChest,
+        {.es = "Oferta de bronce", .pt = "Oferta de bronze", .en = "Bronze offer"}, "chests/bronze_open", bronzeLight,
+        {"cards/badge_bronze", 1, {.es = "jugador de bronce", .pt = "jogador de bronze", .en = "bronze player"}}),
+    playerOffer(Chests::StoreSpecialOfferSilverChest,
+                {.es = "Oferta de plata", .pt = "Oferta de prata", .en = "Silver offer"}, "chests/silver_open",
+                silverLight,
+                {"cards/badge_silver", 1, {.es = "jugador de plata", .pt = "jogador de prata", .en = "silver player"}}),
+    playerOffer(Chests::StoreSpecialOfferGoldChest, {.es = "Oferta de oro", .pt = "Oferta de ouro", .en = "Gold offer"},
+                "chests/gold_open", palette::gold,
+                {"cards/badge_gold", 1, {.es = "jugador de oro", .pt = "jogador de ouro", .en = "gold player"}}),
     {Chests::StorSpecialStar,
      {.es = "Estrella especial", .pt = "Estrela especial", .en = "Special star"},
      "goods/special_star",
      palette::pink,
-     {Content{"icons/star", 100, stars}, coinsOf(10000), diamondsOf(250), boosters(2), vipDays(3)}},
+     {Content{"icons/star", amountIn(Chests::StorSpecialStar), stars}, coinsOf(SimpleChest::specialStarCoins),
+      diamondsOf(SimpleChest::specialStarDiamonds), boosters(SimpleChest::bundledBoosters), vipDays(3)}},
     {Chests::PowerUp1,
      {.es = "Poder especial", .pt = "Poder especial", .en = "Power-up"},
      "goods/power_up",
      palette::green,
      {Content{"icons/plus", 1, {.es = "Wild por carga", .pt = "Wild por carga", .en = "Wild per refill"}},
       Content{"power_ups/wild", 0, {.es = "Recarga completa", .pt = "Recarga completa", .en = "A full refill"}},
-      boosters(2), vipDays(3)}},
+      boosters(SimpleChest::bundledBoosters), vipDays(3)}},
 }};
 
 const Bundle goods::vipPassport{
@@ -68,7 +77,7 @@ const Bundle goods::vipPassport{
     {.es = "Pasaporte VIP", .pt = "Passaporte VIP", .en = "VIP passport"},
     "goods/vip",
     palette::gold,
-    {vipDays(365),
+    {vipDays(SimpleChest::passportDays),
      Content{"icons/lines", 0, {.es = "Líneas a la mitad", .pt = "Linhas pela metade", .en = "Lines at half price"}},
      Content{
          "power_ups/wild", 0, {.es = "Cargas a la mitad", .pt = "Cargas pela metade", .en = "Refills at half price"}},

@@ -30,6 +30,9 @@ inline constexpr Localized coins{.es = "monedas", .pt = "moedas", .en = "coins"}
 inline constexpr Localized diamonds{.es = "diamantes", .pt = "diamantes", .en = "diamonds"};
 inline constexpr Localized stars{.es = "estrellas", .pt = "estrelas", .en = "stars"};
 
+// What a chest of one currency pays.
+int amountIn(Chests chest);
+
 // The five that the up-sell pop-up also sells.
 extern const std::array<Bundle, 5> specialOffers;
 extern const Bundle vipPassport;

@@ -39,26 +39,25 @@ struct Pack {
     Localized title;
     std::string_view picture;
     Consumibles currency;
-    int amount;
     Localized boast;  // may be empty
 };
 
 // clang-format off
-constexpr Pack freeCoins{Chests::StoreFreeCoins, {"Monedas gratis", "Moedas grátis", "Free coins"}, "goods/coins_free", Consumibles::money, 500, freeWord};
+constexpr Pack freeCoins{Chests::StoreFreeCoins, {"Monedas gratis", "Moedas grátis", "Free coins"}, "goods/coins_free", Consumibles::money, freeWord};
 constexpr std::array<Pack, 4> coinPacks{{
-    {Chests::StoreCoinsJar, {"Frasco", "Pote", "Jar"}, "goods/coins_jar", Consumibles::money, 500000},
-    {Chests::StoreCoinsPiggyBank, {"Alcancía", "Cofrinho", "Piggy bank"}, "goods/coins_piggy", Consumibles::money, 1500000, popular},
-    {Chests::StoreCoinsSuperChest, {"Súper cofre", "Super baú", "Super chest"}, "goods/coins_chest", Consumibles::money, 3500000},
-    {Chests::StoreCoinsColosalChest, {"Colosal", "Colossal", "Colossal"}, "goods/coins_colossal", Consumibles::money, tuning::largestCoinPack, bestValue},
+    {Chests::StoreCoinsJar, {"Frasco", "Pote", "Jar"}, "goods/coins_jar", Consumibles::money},
+    {Chests::StoreCoinsPiggyBank, {"Alcancía", "Cofrinho", "Piggy bank"}, "goods/coins_piggy", Consumibles::money, popular},
+    {Chests::StoreCoinsSuperChest, {"Súper cofre", "Super baú", "Super chest"}, "goods/coins_chest", Consumibles::money},
+    {Chests::StoreCoinsColosalChest, {"Colosal", "Colossal", "Colossal"}, "goods/coins_colossal", Consumibles::money, bestValue},
 }};
-constexpr Pack fewDiamonds{Chests::StoreDiamondWithCoins, {"Puñado", "Punhado", "Handful"}, "goods/diamonds_few", Consumibles::diamond, 100};
+constexpr Pack fewDiamonds{Chests::StoreDiamondWithCoins, {"Puñado", "Punhado", "Handful"}, "goods/diamonds_few", Consumibles::diamond};
 constexpr std::array<Pack, 4> diamondPacks{{
-    {Chests::StoreDiamondBottle, {"Botella", "Garrafa", "Bottle"}, "goods/diamonds_bottle", Consumibles::diamond, 2000},
-    {Chests::StoreDiamondPiggyBank, {"Alcancía", "Cofrinho", "Piggy bank"}, "goods/diamonds_piggy", Consumibles::diamond, 10000, popular},
-    {Chests::StoreDiamondSuperChest, {"Súper cofre", "Super baú", "Super chest"}, "goods/diamonds_chest", Consumibles::diamond, 30000},
-    {Chests::StoreDiamondSpectacularChest, {"Espectacular", "Espetacular", "Spectacular"}, "goods/diamonds_spectacular", Consumibles::diamond, tuning::largestDiamondPack, bestValue},
+    {Chests::StoreDiamondBottle, {"Botella", "Garrafa", "Bottle"}, "goods/diamonds_bottle", Consumibles::diamond},
+    {Chests::StoreDiamondPiggyBank, {"Alcancía", "Cofrinho", "Piggy bank"}, "goods/diamonds_piggy", Consumibles::diamond, popular},
+    {Chests::StoreDiamondSuperChest, {"Súper cofre", "Super baú", "Super chest"}, "goods/diamonds_chest", Consumibles::diamond},
+    {Chests::StoreDiamondSpectacularChest, {"Espectacular", "Espetacular", "Spectacular"}, "goods/diamonds_spectacular", Consumibles::diamond, bestValue},
 }};
-constexpr Pack someStars{Chests::StorSpecialStarWithCoins, {"Estrellas", "Estrelas", "Stars"}, "goods/stars", Consumibles::star, 100};
+constexpr Pack someStars{Chests::StorSpecialStarWithCoins, {"Estrellas", "Estrelas", "Stars"}, "goods/stars", Consumibles::star};
 // clang-format on
 
 // What a control that is paid for in coins or diamonds is wired to.
@@ -143,7 +142,8 @@ Object& packCard(ScrollList& shelf, const Pack& pack) {
     rays(face, light.withAlpha(0.45f), {.at = {0, 50}, .size = {226, 226}});
     showcase(face, pack.picture, light, {.at = {0, 48}, .size = {216, 196}});
     Object& well = image(face, "ui/inset", {.at = {0, -104}, .size = {packWidth - 28, 96}}).object();
-    label(well, grouped(pack.amount), text::prize.sized(42), {.at = {0, 15}, .size = {packWidth - 44, 52}});
+    label(well, grouped(goods::amountIn(pack.chest)), text::prize.sized(42),
+          {.at = {0, 15}, .size = {packWidth - 44, 52}});
     caption(well, names[static_cast<std::size_t>(pack.currency)], text::body.colored(light),
             {.at = {0, -25}, .size = {180, 30}});
     if (!pack.boast.en.empty()) {
@@ -244,12 +244,12 @@ Object& giftButton(Store& store, const char* name, void (Store::*handler)(), con
 }
 
 void addGifts(Store& store) {
-    const auto coins = [](int count) { return grouped(count) + " " + goods::coins.str(); };
+    const auto coins = [](Chests chest) { return grouped(goods::amountIn(chest)) + " " + goods::coins.str(); };
     constexpr Localized trial{.es = "Prueba VIP", .pt = "Teste VIP", .en = "VIP trial"};
     store.freeCoinsGiftOffer =
-        giftButton(store, "B_CollectSimpleCoinsGift", &Store::B_CollectSimpleCoinsGift, coins(freeCoins.amount));
+        giftButton(store, "B_CollectSimpleCoinsGift", &Store::B_CollectSimpleCoinsGift, coins(Chests::StoreFreeCoins));
     store.freeCoinsGiftVipOffer =
-        giftButton(store, "B_CollectVipCoinsGift", &Store::B_CollectVipCoinsGift, coins(5000));
+        giftButton(store, "B_CollectVipCoinsGift", &Store::B_CollectVipCoinsGift, coins(Chests::StoreFreeVIPCoins));
     store.freeVipPasaportGiftOffer = giftButton(store, "B_CollectTheVipGift", &Store::B_CollectTheVipGift, trial.str());
 }
 
