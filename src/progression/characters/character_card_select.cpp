@@ -21,6 +21,7 @@ void CharacterCardSelect::ShowCard() {
     cartaMask->show();
     object().get<Image>()->color = Color{};
     level->setNumber(m_levelOfCard);
+    nameLabel->text = m_nameCard.substr(0, m_nameCard.find(' '));  // a grid card has no room for a surname
     workOrStudy->disable();
     showWork();
 }
