@@ -9,10 +9,6 @@
 namespace vellorin {
 namespace {
 
-std::string nameOf(Session session) {
-    return "Session" + (session == Session::SessionX ? "X" : std::to_string(static_cast<int>(session) + 1));
-}
-
 std::string nameOfGroup(int group) {
     constexpr std::array names{"hard", "normal", "veryhard", "facil"};
     return group >= 0 && std::cmp_less(group, names.size()) ? names[static_cast<std::size_t>(group)] : "";

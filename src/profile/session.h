@@ -2,6 +2,8 @@
 // results, and the player then stays in `SessionX` for good.
 #pragma once
 
+#include <string>
+
 namespace vellorin {
 
 // clang-format off
@@ -13,5 +15,10 @@ enum class Session {
 // clang-format on
 
 inline constexpr int spinsPerSession = 25;
+
+// The member's name.
+inline std::string nameOf(Session session) {
+    return session == Session::SessionX ? "SessionX" : "Session" + std::to_string(static_cast<int>(session) + 1);
+}
 
 }  // namespace vellorin

@@ -23,10 +23,6 @@ bool inChallenge() {
     return profile().challenges->playingChallenge;
 }
 
-std::string nameOf(Session session) {
-    return session == Session::SessionX ? "SessionX" : "Session" + std::to_string(static_cast<int>(session) + 1);
-}
-
 // Challenges have a difficulty and a step of their own.
 Results storedDifficulty() {
     return difficultyOf(inChallenge() ? profile().ChallengeResultsGroups() : profile().ResultsGroups());

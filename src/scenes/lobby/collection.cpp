@@ -140,12 +140,11 @@ void addFacts(FichaCharacter& ficha) {
     ficha.howMuchPayDiamant = amount(salary, "icons/diamond", "", {.at = {76, -50}, .size = {180, 48}});
 
     Object& powers = factBox(sheet, say::powerUps, {380, -40});
-    constexpr std::array pictures{"power_ups/wild", "power_ups/swap", "power_ups/reel"};
-    for (std::size_t index = 0; index < pictures.size(); ++index) {
+    for (std::size_t index = 0; index < powerUpPictures.size(); ++index) {
         const Vec2 at{112 * (static_cast<float>(index) - 1), -22};
         Object& socket = image(powers, "ui/card", {.at = at, .size = {102, 102}}).object();
         image(socket, "icons/lock", {.size = {40, 40}}).color.a = 0.5f;
-        ficha.powerUps[index] = image(socket, pictures[index], {.size = {92, 92}}).object();
+        ficha.powerUps[index] = image(socket, powerUpPictures[index], {.size = {92, 92}}).object();
     }
 }
 

@@ -40,10 +40,6 @@ constexpr std::array<GoalLook, machineGoal::count> goalLooks{{
       .en = "Complete the other five goals"}},
 }};
 
-namespace say {
-constexpr Localized collected{.es = "Cobrado", .pt = "Coletado", .en = "Collected"};
-}  // namespace say
-
 void addWords(Object& row, const GoalLook& look) {
     const Picture picture = look.picture;
     image(row, picture, {.at = {-322, 1}, .scale = 68 / picture.size().y});
@@ -66,7 +62,7 @@ void addRow(SlotsGoals& goals, Object& body, const GoalLook& look, Vec2 at) {
     Object& faded = group(slot, "Collected");
     faded.alpha = 0.45f;
     addWords(faded, look);
-    caption(faded, say::collected, text::heading.sized(26).colored(palette::green),
+    caption(faded, words::collected, text::heading.sized(26).colored(palette::green),
             {.at = {280, 0}, .size = {150, 40}});
 
     Object& row = image(body, "ui/card", {.at = at, .size = rowSize}).object();

@@ -6,6 +6,7 @@
 #include "scenes/store/goods.h"
 #include "scenes/store/store_scene.h"
 #include "scenes/tuning.h"
+#include "scenes/widgets/characters.h"
 #include "scenes/widgets/counters.h"
 #include "scenes/widgets/effects.h"
 #include "store/ads_module.h"
@@ -192,8 +193,7 @@ void addPlayersChest(ScrollList& shelf, Store& store, std::size_t rank) {
     Object& powers = row(well, {.at = {0, -17}, .gap = 8});
     caption(powers, {.es = "Poderes:", .pt = "Poderes:", .en = "Powers:"}, text::body.colored(offer.light),
             {.size = {104, 32}});
-    constexpr std::array icons{"power_ups/wild", "power_ups/swap", "power_ups/reel"};
-    for (const char* icon : std::span(icons).first(rank + 1)) image(powers, icon, {.size = {50, 50}});
+    for (const char* icon : std::span(powerUpPictures).first(rank + 1)) image(powers, icon, {.size = {50, 50}});
     saleButton(face, store, offer.sale);
 }
 

@@ -49,8 +49,8 @@ void addOffer(Object& body, RewaredAdOffer& panel, Watch& period, std::size_t in
 
     view.pickup = hiddenGroup(face, "Taken", foot);
     image(*view.pickup, "icons/tick", {.at = {-72, 0}, .size = {48, 48}});
-    caption(*view.pickup, {.es = "Cobrado", .pt = "Coletado", .en = "Collected"},
-            text::heading.sized(26).colored(palette::green), {.at = {26, 0}, .size = {140, 40}});
+    caption(*view.pickup, words::collected, text::heading.sized(26).colored(palette::green),
+            {.at = {26, 0}, .size = {140, 40}});
     addCheer(face, view, period, offer.currency);
 }
 
@@ -75,8 +75,7 @@ void addVideoOffers(LobbyScene& lobby, InitializeAdsScript& adverts) {
     offers.desactive = rgb(0x8f86ad);
     for (std::size_t i = 0; i < videoOffers.size(); ++i) addOffer(panel.body, offers, period, i);
 
-    closeButton(panel, "CloseVideoOffers").onTap(lobby.manager, &LobbyManager::b_PlaySoundCloseMenu);
-    menuButton(lobby, "OpenVideoOffers", menu::videoOffers).onTap(panel.root, &Object::show);
+    connectToMenu(lobby, panel, "VideoOffers", menu::videoOffers);
 }
 
 }  // namespace vellorin

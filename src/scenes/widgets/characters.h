@@ -7,6 +7,9 @@
 
 namespace vellorin {
 
+// A bronze card carries the first, a silver card two and a gold card all three.
+inline constexpr std::array powerUpPictures{"power_ups/wild", "power_ups/swap", "power_ups/reel"};
+
 // A card of 180 x 240. `face` holds what only an owned card shows: the portrait and the name.
 struct CardParts {
     Object& card;

@@ -77,6 +77,7 @@ Object& hand(Object& parent, std::string name, Vec2 at, float turn = 0);
 // Words that many screens use.
 namespace words {
 inline constexpr Localized collect{.es = "Cobrar", .pt = "Coletar", .en = "Collect"};
+inline constexpr Localized collected{.es = "Cobrado", .pt = "Coletado", .en = "Collected"};
 inline constexpr Localized next{.es = "Continuar", .pt = "Continuar", .en = "Continue"};
 inline constexpr Localized start{.es = "Empezar", .pt = "Começar", .en = "Start"};
 inline constexpr Localized buy{.es = "Comprar", .pt = "Comprar", .en = "Buy"};
