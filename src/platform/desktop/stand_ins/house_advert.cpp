@@ -14,7 +14,7 @@ using namespace sheet;
 
 struct Campaign {
     std::string_view theme;
-    Localized slogan;
+    Wording slogan;
 };
 
 // clang-format off
@@ -28,9 +28,9 @@ constexpr auto campaigns = std::to_array<Campaign>({
 });
 // clang-format on
 
-constexpr Localized tag{.es = "Anuncio de prueba", .pt = "Anúncio de teste", .en = "Test advert"};
-constexpr Localized skipWord{.es = "Saltar", .pt = "Pular", .en = "Skip"};
-constexpr Localized closeWord{.es = "Cerrar", .pt = "Fechar", .en = "Close"};
+constexpr Wording tag{.es = "Anuncio de prueba", .pt = "Anúncio de teste", .en = "Test advert"};
+constexpr Wording skipWord{.es = "Saltar", .pt = "Pular", .en = "Skip"};
+constexpr Wording closeWord{.es = "Cerrar", .pt = "Fechar", .en = "Close"};
 
 struct Stage {
     Object& poster;

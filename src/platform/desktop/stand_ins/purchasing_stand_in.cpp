@@ -10,11 +10,13 @@
 namespace vellorin {
 namespace {
 
+using sheet::Wording;
+
 struct Listing {
     std::string_view id;
     std::string_view upSellId;  // a second identifier of the same product, if it has one
     std::string_view price, picture;
-    Localized title;
+    Wording title;
 };
 
 // clang-format off
@@ -36,12 +38,12 @@ constexpr auto listings = std::to_array<Listing>({
 });
 // clang-format on
 
-constexpr Localized heading{.es = "Compra de prueba", .pt = "Compra de teste", .en = "Test purchase"};
-constexpr Localized noCharge{.es = "Esta es una compra de prueba. No se cobra dinero.",
-                             .pt = "Esta é uma compra de teste. Nenhum dinheiro é cobrado.",
-                             .en = "This is a test purchase. No money is charged."};
-constexpr Localized confirmWord{.es = "Confirmar", .pt = "Confirmar", .en = "Confirm"};
-constexpr Localized cancelWord{.es = "Cancelar", .pt = "Cancelar", .en = "Cancel"};
+constexpr Wording heading{.es = "Compra de prueba", .pt = "Compra de teste", .en = "Test purchase"};
+constexpr Wording noCharge{.es = "Esta es una compra de prueba. No se cobra dinero.",
+                           .pt = "Esta é uma compra de teste. Nenhum dinheiro é cobrado.",
+                           .en = "This is a test purchase. No money is charged."};
+constexpr Wording confirmWord{.es = "Confirmar", .pt = "Confirmar", .en = "Confirm"};
+constexpr Wording cancelWord{.es = "Cancelar", .pt = "Cancelar", .en = "Cancel"};
 
 const Listing* findListing(std::string_view id) {
     const auto found = std::ranges::find_if(

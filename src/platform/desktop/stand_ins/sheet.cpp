@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/engine.h"
+
 namespace vellorin::sheet {
 namespace {
 
@@ -13,6 +15,11 @@ Object& place(Object& parent, std::string name, Box box) {
 }
 
 }  // namespace
+
+std::string Wording::str() const {
+    const SystemLanguage language = device().language();
+    return std::string(language == SystemLanguage::spanish ? es : language == SystemLanguage::portuguese ? pt : en);
+}
 
 void cover(Object& root, float darkness) {
     root.size = widestView;
@@ -38,7 +45,7 @@ Label& write(Object& parent, std::string text, Type type, Box box) {
     return added;
 }
 
-Button& key(Object& parent, std::string name, const Localized& words, Color color, Color lettering, Box box) {
+Button& key(Object& parent, std::string name, const Wording& words, Color color, Color lettering, Box box) {
     Object& face = plate(parent, color, box);
     face.name = std::move(name);
     write(face, words.str(), {26, lettering, Font::heavy, Align::centre}, {.size = box.size - Vec2{24, 16}});

@@ -3,10 +3,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/graphics.h"
 #include "platform/touch.h"
-#include "profile/localized.h"
 
 namespace vellorin::sheet {
 
@@ -15,6 +15,13 @@ inline constexpr Color mist = rgb(0xe6e3f0);
 inline constexpr Color ink = rgb(0x221d33);
 inline constexpr Color faint = rgb(0x5d5873);
 inline constexpr Color accent = rgb(0x1f8f55);
+
+// A text of the device. It follows the device's language, not the one chosen in the game.
+struct Wording {
+    std::string_view es, pt, en;
+
+    std::string str() const;
+};
 
 struct Box {
     Vec2 at, size;
@@ -33,6 +40,6 @@ Image& picture(Object& parent, Picture shown, Box box);
 // A rounded rectangle.
 Object& plate(Object& parent, Color color, Box box);
 Label& write(Object& parent, std::string text, Type type, Box box);
-Button& key(Object& parent, std::string name, const Localized& words, Color color, Color lettering, Box box);
+Button& key(Object& parent, std::string name, const Wording& words, Color color, Color lettering, Box box);
 
 }  // namespace vellorin::sheet
