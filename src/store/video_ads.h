@@ -1,5 +1,6 @@
-// The behaviours that set up the video-advert service and play its placements. The lobby holds an
-// `InitializeAdsScript`; the other two are alternatives that no scene uses at present.
+// The behaviours that set up the video-advert service and play its placements. The lobby holds all three:
+// `InitializeAdsScript` plays the videos, `RewaredVideoAds` tells the debug panel the service's status, and
+// `VideoAdsManager` only starts the service.
 #pragma once
 
 #include <string>

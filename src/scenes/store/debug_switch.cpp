@@ -9,17 +9,23 @@ namespace vellorin {
 namespace {
 
 Object& addPanel(LobbyScene& lobby, DebugMode& mode) {
-    Object& plate = image(lobby.panel, "ui/hud", {.at = {200, 120}, .size = {580, 300}}).object();
+    Object& plate = image(lobby.panel, "ui/hud", {.at = {200, 101}, .size = {580, 338}}).object();
     plate.hide();
     plate.add<Touchable>();
     springUp(plate);
 
     auto& panel = plate.add<DebugPanel>();
-    float y = 140;
+    float y = 159;
+    const auto nextLine = [&]() -> Label& {
+        return label(plate, "", text::body.sized(22).aligned(Align::left), {.at = {-10, y -= 38}, .size = {500, 36}});
+    };
     for (Ref<Label>* line : {&panel.countChestColected, &panel.currentSession, &panel.currentTanda, &panel.statusIAP}) {
-        *line = label(plate, "", text::body.sized(22).aligned(Align::left), {.at = {-10, y -= 38}, .size = {500, 36}});
+        *line = nextLine();
     }
-    Object& grant = blankButton(plate, "PayCoins", style::confirm, {.at = {0, -88}, .size = {500, 72}})
+    auto& advertStatus = group(lobby.root, "Advert status").add<RewaredVideoAds>();
+    advertStatus.gameId = build::videoGameId;
+    advertStatus.textVideoReward = nextLine();
+    Object& grant = blankButton(plate, "PayCoins", style::confirm, {.at = {0, -107}, .size = {500, 72}})
                         .onTap(panel, &DebugPanel::PayCoins)
                         .onTap(lobby.manager, &LobbyManager::UpdateAllBarsGui)
                         .object();
@@ -27,7 +33,7 @@ Object& addPanel(LobbyScene& lobby, DebugMode& mode) {
     amount(amounts, "icons/coin", "+100000", {.size = {170, 40}});
     amount(amounts, "icons/diamond", "+500", {.size = {120, 40}});
     amount(amounts, "icons/star", "+50", {.size = {104, 40}});
-    crossButton(plate, "DesactiveDebug", {276, 122}).onTap(mode, &DebugMode::DesactiveDebug);
+    crossButton(plate, "DesactiveDebug", {276, 141}).onTap(mode, &DebugMode::DesactiveDebug);
     return plate;
 }
 
