@@ -76,6 +76,18 @@ TEST_F(Lobby, TheStoreShowsWhatIsLeftAfterSpendingOnATile) {
     EXPECT_TRUE(storeShows("8456"));
 }
 
+TEST_F(Lobby, TheNoticeOfALevelGoesSoonerByItsCrossOrASwipe) {
+    arrive(5, {{"stars", 100}});
+    tap("NextLevel");
+    tapWhenReady("CallLeftSwip");
+    EXPECT_FALSE(hasText("There are news"));
+
+    tap("NextLevel");
+    waitFor("CallLeftSwip");
+    game().drag({220, 60}, {0, 60});
+    EXPECT_FALSE(hasText("There are news"));
+}
+
 TEST_F(Lobby, TheTopLevelHasNoButton) {
     arrive(5, {{"stars", 1000}, {"currentLevelFruitSlot", 20}});
     tap("NextLevel");

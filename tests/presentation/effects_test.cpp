@@ -169,6 +169,25 @@ TEST_F(EffectsTest, BurstsLandOnTheirCellAndUnknownOnesDoNothing) {
     EXPECT_THAT(recorded.sounds, ElementsAre("light02", "skill03"));
 }
 
+TEST_F(EffectsTest, PairsOfBurstsComeASecondApartAtTheirPoints) {
+    auto& effects = spawn<EffectParticle>([&](auto& built) {
+        built.particleList = {[](Object&) {}};
+        built.refePosition1 = {marker({1, 0}), marker({2, 0})};
+        built.refePosition2 = {marker({3, 0}), marker({4, 0})};
+        built.countEffect = 2;
+    });
+    const auto places = [&] {
+        std::vector<float> found;
+        for (const auto& burst : effects.object().children()) found.push_back(burst->position.x);
+        return found;
+    };
+    effects.ActiveEffect(Particle::hit_light);
+    run(0.9s);
+    EXPECT_THAT(places(), ElementsAre(1, 3));
+    run(3s);
+    EXPECT_THAT(places(), ElementsAre(1, 3, 2, 4));
+}
+
 TEST_F(EffectsTest, AnInterfaceEffectMovesAtOnceAndShowsAfterItsDelay) {
     auto& manager = spawn<EffectManager2D>();
     Object& pearl = marker({}, false);
@@ -215,6 +234,65 @@ TEST_F(EffectsTest, AMoverReadsItsTargetAfterTheWaitAndJumpsBackAfterItsSteps) {
     EXPECT_THAT(timeUntil([&] { return arrivedAt.has_value(); }), about(0.8f));
     EXPECT_EQ(arrivedAt, Vec3(40, 0));
     EXPECT_EQ(mover.object().position, Vec3{});
+}
+
+TEST_F(EffectsTest, ASwingTurnsBackAtEitherEndUntilItIsDisabled) {
+    auto& swing = spawn<SimpleMoveRightToLeft>([](auto& built) {
+        built.positionFinalRight.z = -10;
+        built.postionFinalLeft.z = 20;
+        built.timeMove = 1s;
+    });
+    const float& angle = swing.object().rotation.z;
+    for (const float end : {20.f, -10.f, 20.f}) {
+        run(1s);
+        EXPECT_NEAR(angle, end, 1);
+    }
+    swing.disable();
+    swing.enable();
+    run(1s);
+    EXPECT_NEAR(angle, 20, 1);
+}
+
+TEST_F(EffectsTest, ARockingGoesFirstToTheOppositeOfItsDirection) {
+    auto& rocking = spawn<SimpleRotationEffect>([](auto& built) { built.direction.z = 30; });
+    for (const float end : {-30.f, 30.f}) {
+        run(10s);
+        EXPECT_NEAR(rocking.object().rotation.z, end, 1);
+    }
+}
+
+TEST_F(EffectsTest, LabelsPulseInStepOrOnceOnRequest) {
+    const Color from = rgb(0x000000), to = rgb(0xff0000);
+    const auto colour = [&](auto& built) {
+        built.object().template add<Label>().color = from;
+        built.startColor = from;
+        built.lerpedColor = to;
+    };
+    const auto red = [](const Behaviour& effect) { return effect.object().get<Label>()->color.r; };
+    auto& early = spawn<EffectText>(colour);
+    run(0.4s);
+    auto& late = spawn<EffectText>(colour);
+    auto& once = spawn<ChangeColorText>(colour);
+    once.ChangeColor();
+    run(1s);
+    const float midway = red(early);
+    EXPECT_EQ(red(late), midway);
+    EXPECT_NEAR(red(once), 1, 0.02f);
+    run(1s);
+    EXPECT_NEAR(red(early), 1 - midway, 0.02f);
+    run(1s);
+    EXPECT_NEAR(red(once), 0, 0.001f);
+}
+
+TEST_F(EffectsTest, AnObjectShownAtWakingIsNotShownASecondTime) {
+    Object& greeting = marker({}, false);
+    auto& greeter = spawn<ActiveInAwake>([&](auto& built) { built.objectsToActive = {greeting}; });
+    step();
+    EXPECT_TRUE(greeting.activeSelf());
+    greeting.hide();
+    reshow(greeter);
+    step();
+    EXPECT_FALSE(greeting.activeSelf());
 }
 
 TEST_F(EffectsTest, ALoopingZoomPunchesAtItsInterval) {

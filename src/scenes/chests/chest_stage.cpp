@@ -2,6 +2,7 @@
 
 #include "progression/chests/manager_chest.h"
 #include "scenes/widgets/counters.h"
+#include "scenes/widgets/flourishes.h"
 
 namespace vellorin {
 namespace {
@@ -56,6 +57,7 @@ std::vector<Key> atOpening(float before, float after) {
 
 Object& chestRoom(Object& root) {
     blocker(root, "Treasure room").add<Image>("lobby/reward_background");
+    for (const float side : {-1.f, 1.f}) searchlight(root, {side * 430, -380}, side * 28);
     particles(root, fx::twinkles({1200, 560}, 18));
     Object& main = group(root, "Chest");
     root.add<ChestsController>().mainScript = main;
@@ -100,6 +102,11 @@ ChestProp chestProp(Object& parent, std::string_view kind) {
         .trackScale(ring.object(), {{opens, 0.2f}, {end, 1.2f, Ease::OutQuad}})
         .at(opens)
         .subscribe(sparks, &Object::show);
+    // A glint keeps the closed chest company; it hurries when the lid rattles, and is gone once it is open.
+    FollowWay& glint = dartingGlint(drop, {.at = {0, 110}, .size = {290, 170}});
+    opening.at(0s).subscribe(glint, &FollowWay::b_AddVelocity, 0.45s);
+    opening.at(0s).subscribe(glint, &FollowWay::b_desloopear);
+    opening.at(opens).subscribe(glint, &FollowWay::b_ForceStopInTheMiddle, 1);
     opening.rewind();
     return {{closed, open}, opening};
 }

@@ -7,6 +7,7 @@
 #include "scenes/chests/chest_stage.h"
 #include "scenes/tuning.h"
 #include "scenes/widgets/characters.h"
+#include "scenes/widgets/flourishes.h"
 
 namespace vellorin {
 namespace {
@@ -159,7 +160,7 @@ void buildWorkChest(Object& root) {
 
     script.workerCard = characterCard(main, {.at = {-440, 0}, .scale = 1.15f});
     springUp(script.workerCard->object());
-    sway(script.workerCard->object(), 2.5f, 3s);
+    swing(script.workerCard->object(), 4, 1.2s);
 
     const auto salary = [&](float x, Vec2 balanceAt, Seconds when) -> PrizeCard& {
         PrizeCard& prize = prizeCard(main, {x, stage::card.y}, balanceAt);

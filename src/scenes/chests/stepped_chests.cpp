@@ -5,6 +5,7 @@
 #include "scenes/chests/chest_stage.h"
 #include "scenes/tuning.h"
 #include "scenes/widgets/characters.h"
+#include "scenes/widgets/flourishes.h"
 
 namespace vellorin {
 namespace {
@@ -128,15 +129,7 @@ Steps steppedChest(Script& script, std::string_view kind, const Localized& name,
 
 // A sheet of light that drains off the card when it gains a level.
 EffectImageSimple& addLevelUpEffect(Object& card) {
-    Image& sheen = image(card, "ui/flash", {.size = card.size});
-    sheen.color = palette::gold.withAlpha(0.55f);
-    sheen.blend = Blend::additive;
-    sheen.fill = Image::Fill::fromBottom;
-    sheen.object().hide();
-    auto& drain = sheen.object().add<EffectImageSimple>();
-    drain.onlyUp = true;
-    drain.velocity = 1.5f;
-    return drain;
+    return drainingSheen(card, card.size, palette::gold.withAlpha(0.55f), 1.5f);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // The six machine tiles, the arrows that page through them, and the show that a new level gets.
 #include "platform/animator.h"
-#include "presentation/color_effects.h"
 #include "presentation/effect_manager_2d.h"
 #include "presentation/enter_and_exit_effect.h"
 #include "presentation/movers.h"
@@ -12,6 +11,7 @@
 #include "scenes/machine/themes.h"
 #include "scenes/tuning.h"
 #include "scenes/widgets/effects.h"
+#include "scenes/widgets/flourishes.h"
 
 namespace vellorin {
 namespace {
@@ -28,15 +28,7 @@ void addEntry(Object& target, Vec3 from) {
 }
 
 Object& drainingGlow(Object& poster, Color color) {
-    Image& veil = image(poster, "ui/flash", {.size = poster.size - Vec2{24, 24}});
-    veil.color = color;
-    veil.blend = Blend::additive;
-    veil.fill = Image::Fill::fromBottom;
-    veil.object().hide();
-    auto& drain = veil.object().add<EffectImageSimple>();
-    drain.onlyUp = true;
-    drain.velocity = 1.1f;
-    return veil.object();
+    return drainingSheen(poster, poster.size - Vec2{24, 24}, color, 1.1f).object();
 }
 
 void addPoster(LevelUp& tile) {
@@ -178,17 +170,18 @@ void addStarFlight(LobbyScene& lobby) {
     Object& star = hiddenGroup(lobby.panel, "Star flight");
     glow(star, palette::gold, {.size = {220, 220}});
     image(star, "icons/star");
+    auto& effects = group(lobby.root, "Effects").add<EffectManager2D>();
+    effects.effects = {star};
     star.add<Animator>(1s)
         .track(star.position.x, {{0s, from.x}, {0.4s, from.x + 70}, {1s, to.x, Ease::InQuad}})
         .track(star.position.y, {{0s, from.y}, {1s, to.y}})
         .track(star.rotation.z, {{0s, 0}, {1s, 720}})
         .trackScale(star, {{0s, 0.8f}, {0.6s, 1.9f}, {1s, 1.2f}})
         .at(1s)
-        .subscribe(star, &Object::hide);
-    group(lobby.root, "Effects").add<EffectManager2D>().effects = {star};
+        .subscribe(effects, &EffectManager2D::B_ForceDesactive);
 }
 
-// It leaves by itself and takes no touches.
+// It leaves by itself, or sooner by its cross or a swipe. Other touches go through it.
 Object& addLevelNotice(LobbyScene& lobby) {
     Object& notice = image(lobby.panel, "ui/panel", {.at = lobbyPlace::carousel, .size = {520, 190}}).object();
     notice.hide();
@@ -200,6 +193,13 @@ Object& addLevelNotice(LobbyScene& lobby) {
     auto& timer = notice.add<ActiveEventAtTheTime>();
     timer.limitTime = 2s;
     timer.nextEvent.subscribe(lobby.manager, &LobbyManager::NotificationPanelHasFinished);
+
+    auto& swipes = notice.add<SwipDetection>();
+    for (EventList* swipe : {&swipes.LeftSwipe, &swipes.RightSwipe}) {
+        swipe->subscribe(timer, &ActiveEventAtTheTime::ForceNextEvent);
+    }
+    crossButton(notice, "CallLeftSwip", {244, 80}).onTap(swipes, &SwipDetection::CallLeftSwip);
+    notice.add<ActiveEventOnEnabled>().eventToActive.subscribe(swipes, &SwipDetection::enable);
     return notice;
 }
 

@@ -6,6 +6,7 @@
 #include "scenes/widgets/characters.h"
 #include "scenes/widgets/counters.h"
 #include "scenes/widgets/effects.h"
+#include "scenes/widgets/flourishes.h"
 
 namespace vellorin {
 namespace {
@@ -200,7 +201,7 @@ void addBooster(SelectCharacters& collection, Object& sheet) {
                                 hiddenBurst(sheet, fx::sparks(palette::gold, 140), {490, 196}).object()};
 }
 
-void addSheet(SelectCharacters& collection, Object& body) {
+void addSheet(SelectCharacters& collection, Object& body, ManagerSounds& sounds) {
     Object& sheet = hiddenGroup(body, "Sheet");
     sheet.add<EnterAndExitEffect>().toAnimationPosition = {30, 0};
     auto& ficha = sheet.add<FichaCharacter>();
@@ -210,9 +211,13 @@ void addSheet(SelectCharacters& collection, Object& body) {
     addFacts(ficha);
     addChoices(ficha);
     addBooster(collection, sheet);
+    for (const auto& raised : {ficha.levelCharacter, ficha.howMuchPayCoin, ficha.howMuchPayDiamant}) {
+        blushOn(*collection.effectLevelUp.front(), *raised, palette::green);
+    }
     roundButton(sheet, "CloseSheet", style::info, "icons/back", {.at = corner})
         .alsoOnBack()
-        .onTap(ficha, &FichaCharacter::close);
+        .onTap(ficha, &FichaCharacter::close)
+        .onTap(sounds, &ManagerSounds::b_PlayButtonOkSound);
     ficha.fadeBlocker = blocker(sheet, "Fading");
 }
 
@@ -222,7 +227,7 @@ void addCollection(LobbyScene& lobby) {
     const Popup screen = popup(lobby.screens, "Characters", menu::characters.name, {.at = {0, -22}, .size = panelSize});
     auto& collection = screen.root.add<SelectCharacters>();
     Object& grid = addGrid(collection, screen.body);
-    addSheet(collection, screen.body);
+    addSheet(collection, screen.body, lobby.sounds);
 
     crossButton(grid, "CloseCharacters", corner)
         .onTap(screen.root, &Object::hide)

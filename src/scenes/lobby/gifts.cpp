@@ -52,6 +52,8 @@ void addGifts(LobbyScene& lobby) {
     rays(body, palette::gold.withAlpha(0.4f), {.at = stageAt, .size = {520, 520}});
     for (int index = 0; index < GiftsManager::giftCount; ++index) addGift(gifts, body, index);
     particles(body, fx::twinkles({340, 420}), stageAt);
+    // Only the first look of a visit is greeted.
+    body.add<ActiveInAwake>().objectsToActive = {hiddenBurst(body, fx::confetti(), stageAt).object()};
 
     caption(body, say::goldEdition, text::prize.sized(46), {.at = {210, 192}, .size = {440, 60}});
     caption(body, say::pick, text::body, {.at = {210, 142}, .size = {440, 34}});

@@ -12,6 +12,7 @@
 #include "scenes/widgets/characters.h"
 #include "scenes/widgets/counters.h"
 #include "scenes/widgets/effects.h"
+#include "scenes/widgets/flourishes.h"
 
 namespace vellorin {
 namespace {
@@ -32,6 +33,7 @@ void addTopBar(LobbyScene& lobby) {
     lobby.stars = currencyBar(lobby.panel, Consumibles::star, {.at = {305, y}, .size = {150, 52}});
     lobby.manager.informativesBar = {lobby.coins, lobby.diamonds, lobby.stars};
     image(lobby.panel, "ui/logo", {.at = {50, 304}, .scale = 0.62f});
+    runningGlint(lobby.panel, {-60, 304}, {160, 304});
 }
 
 void addRateAnswers(LobbyScene& lobby, CharacterMainCard& character, Object& balloon) {
@@ -43,6 +45,7 @@ void addRateAnswers(LobbyScene& lobby, CharacterMainCard& character, Object& bal
                                  .object();
     character.buttonInChat2 = button(answers, "CloseRatePrompt", style::plain, later, {.size = {145, 64}})
                                   .onTap(character, &CharacterMainCard::OffChat, 0s)
+                                  .onTap(lobby.sounds, &ManagerSounds::b_PlayButtonOkSound)
                                   .object();
     character.buttonInChat->hide();
     character.buttonInChat2->hide();
@@ -113,7 +116,8 @@ void buildLobby(Object& root) {
     LobbyScene lobby{.root = root,
                      .panel = hiddenGroup(canvas, "Lobby"),
                      .screens = group(root, "Canvas - Main"),
-                     .manager = canvas.add<LobbyManager>()};
+                     .manager = canvas.add<LobbyManager>(),
+                     .sounds = *root.get<ManagerSounds>()};
     lobby.manager.theLobby = lobby.panel;
     lobby.manager.eventSystem = group(root, "EventSystem").add<InputGate>().object();
 

@@ -6,6 +6,7 @@
 
 #include "lobby/lobby_manager.h"
 #include "lobby/manager_levels_movement.h"
+#include "profile/manager_sounds.h"
 #include "scenes/widgets/widgets.h"
 
 namespace vellorin {
@@ -15,6 +16,7 @@ struct LobbyScene {
     Object& panel;    // the lobby proper; each time it is shown, the main character has a hint ready
     Object& screens;  // what opens over it, or in its place
     LobbyManager& manager;
+    ManagerSounds& sounds;
 
     Ref<InformativeBar> coins, diamonds, stars;
     Ref<ManagerLevelsMovement> carousel;

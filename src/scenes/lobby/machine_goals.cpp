@@ -1,4 +1,5 @@
 // The panel of machine goals: a machine's poster between two arrows, and that machine's six goals.
+#include "presentation/fade_in.h"
 #include "profile/manager_sounds.h"
 #include "progression/goals/slots_goals.h"
 #include "scenes/lobby/lobby_scene.h"
@@ -89,6 +90,12 @@ void addPager(SlotsGoals& goals, Object& body) {
     glow(body, palette::gold.withAlpha(0.35f), {.at = {x, 34}, .size = {440, 520}});
     goals.currentSlot = image(body, {}, {.at = {x, 34}, .size = {300, 380}});
     goals.slotsTextures = machinePosters();
+    auto& fade = goals.currentSlot->object().add<FadeInSprite>();
+    goals.pageShown.subscribe(fade, [&fade](int) {
+        fade.disable();
+        fade.enable();
+    });
+
     Button& left = roundButton(body, "B_GoLeft", style::info, "icons/left", {.at = {x - 114, -208}})
                        .onTap(goals, &SlotsGoals::B_GoLeft);
     Button& right = roundButton(body, "B_GoRight", style::info, "icons/right", {.at = {x + 114, -208}})

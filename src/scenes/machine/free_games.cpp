@@ -1,4 +1,5 @@
 // The machine's two backgrounds, the free-games counter, and the pop-ups that open and close a series.
+#include "presentation/sequencers.h"
 #include "results/specific_result.h"
 #include "scenes/machine/machine_scene.h"
 #include "scenes/widgets/effects.h"
@@ -48,6 +49,9 @@ void addFreeGames(MachineScene& scene) {
     scene.freeGames.container = scene.popups;
     scene.freeGames.FreeGamesFinished.subscribe(
         scene.gameManager, [&manager = scene.gameManager](int) { manager.b_PlaySoundAppearsCoin(); });
+
+    scene.freeGames.backgroundMachine->add<ActiveEventOnEnabled>().eventToActive.subscribe(
+        scene.effectParticle, &EffectParticle::ActiveEffect, Particle::hit_electric);
 
     Object& counter = image(scene.bottomBar, "ui/ribbon", {.at = {0, 252}, .size = {440, 88}, .scale = 0.8f}).object();
     counter.hide();

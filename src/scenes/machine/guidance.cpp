@@ -17,6 +17,11 @@ void addCharacter(MachineScene& scene) {
     chatBalloon(card, scene.character, {.at = {-284, 212}, .size = balloonSize});
     card.puntaChat->position = {-balloonSize.x / 2 - 9, -8};
     card.puntaChat->rotation.z = -90;
+
+    // It rises clear of the reels when a card has to be chosen, and comes back with the next spin.
+    card.positionsBallon = {group(scene.character, "Balloon", {.at = card.imageChat->position.xy()}),
+                            group(scene.character, "Balloon, raised", {.at = {-296, 286}})};
+    scene.spin.buttonSpin->onTap(card, &CharacterMainCard::B_ChangePositionChat, 0);
 }
 
 // It only darkens: whether touches get through is up to a blocker.

@@ -68,8 +68,10 @@ void addMachineEffects(MachineScene& scene) {
                             cellBurst(palette::pink)};
     effects.particleEffectLoop = {selectionHighlight(scene)};
     for (std::size_t reel = 0; reel < reelCount; ++reel) {
-        effects.refePosition1.emplace_back(scene.cards[cellIndex(0, reel)]->object());
-        effects.refePosition2.emplace_back(scene.cards[cellIndex(rowCount - 1, reel)]->object());
+        // On the frame above and below each reel, where a burst cannot be taken for a symbol turning wild.
+        const Vec2 middle = cellCentre(cellIndex(1, reel)), toFrame{0, windowSize.y / 2 + 22};
+        effects.refePosition1.emplace_back(group(effects.object(), "Above a reel", {.at = middle + toFrame}));
+        effects.refePosition2.emplace_back(group(effects.object(), "Below a reel", {.at = middle - toFrame}));
     }
 
     // A line is bought, its pearl is added, its marker lights, and the lines bar is full.

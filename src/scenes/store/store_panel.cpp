@@ -9,6 +9,7 @@
 #include "scenes/widgets/characters.h"
 #include "scenes/widgets/counters.h"
 #include "scenes/widgets/effects.h"
+#include "scenes/widgets/flourishes.h"
 #include "store/ads_module.h"
 #include "store/store.h"
 
@@ -149,7 +150,7 @@ Object& packCard(ScrollList& shelf, const Pack& pack) {
             {.at = {0, -25}, .size = {180, 30}});
     if (!pack.boast.en.empty()) {
         Object& tag = image(face, "ui/bar_red", {.at = {0, 156}, .size = {176, 34}}).object();
-        caption(tag, pack.boast, text::number.sized(20), {.size = {160, 30}});
+        shimmer(label(tag, pack.boast.str(), text::number.sized(20), {.size = {160, 30}}), palette::gold);
         sway(tag, 2.5f);
     }
     return face;
@@ -238,7 +239,7 @@ Object& giftButton(Store& store, const char* name, void (Store::*handler)(), con
     sway(image(plate, "goods/gift", {.at = {-116, 6}, .scale = 0.46f}).object(), 8, 0.9s);
     caption(plate, {.es = "¡Un regalo para ti!", .pt = "Um presente para você!", .en = "A gift for you!"},
             text::number.sized(20), {.at = {34, 18}, .size = {220, 26}});
-    label(plate, holds, text::heading.sized(24), {.at = {34, -8}, .size = {220, 30}});
+    shimmer(label(plate, holds, text::heading.sized(24), {.at = {34, -8}, .size = {220, 30}}), palette::white);
     pulse(plate, 0.03f);
     return plate;
 }
