@@ -18,10 +18,9 @@ void addCharacter(MachineScene& scene) {
     card.puntaChat->position = {-balloonSize.x / 2 - 9, -8};
     card.puntaChat->rotation.z = -90;
 
-    // It rises clear of the reels when a card has to be chosen, and comes back with the next spin.
+    // It rises clear of the reels while a card is being chosen.
     card.positionsBallon = {group(scene.character, "Balloon", {.at = card.imageChat->position.xy()}),
                             group(scene.character, "Balloon, raised", {.at = {-296, 286}})};
-    scene.spin.buttonSpin->onTap(card, &CharacterMainCard::B_ChangePositionChat, 0);
 }
 
 // It only darkens: whether touches get through is up to a blocker.

@@ -140,6 +140,7 @@ ShowInfoPowerUp& addChoicePanel(MachineScene& scene, UsePowerUps& service) {
     Object& root = hiddenGroup(scene.powerUps, "Card choice");
     auto& panel = root.add<ShowInfoPowerUp>();
     panel.opened.subscribe(*scene.gameManager.characterMainCard, &CharacterMainCard::B_ChangePositionChat, 1);
+    panel.closed.subscribe(*scene.gameManager.characterMainCard, &CharacterMainCard::B_ChangePositionChat, 0);
     panel.particleBackPowerUp = particles(root, fx::twinkles(size + Vec2{20, 30}), statusPlateAt).object();
     Object& plate = image(root, "ui/hud", {.at = statusPlateAt, .size = size}).object();
     panel.infoMessage = label(plate, "", text::heading.sized(26).wrapped(), {.at = {-36, 0}, .size = {490, 66}});

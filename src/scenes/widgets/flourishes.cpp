@@ -77,7 +77,7 @@ void swing(Object& target, float degrees, Seconds eachWay) {
 
 void searchlight(Object& parent, Vec2 foot, float degrees) {
     Object& lamp = group(parent, "Searchlight", {.at = foot});
-    glow(lamp, palette::lilac.withAlpha(0.35f), {.at = {0, 330}, .size = {170, 1000}});
+    glow(lamp, palette::blue.withAlpha(0.6f), {.at = {0, 380}, .size = {230, 1400}});
     lamp.rotation.z = degrees;
     lamp.add<SimpleRotationEffect>().direction = {0, 0, degrees};
 }

@@ -9,11 +9,14 @@ class ShowInfoPowerUp : public Behaviour {
 public:
     Ref<Label> infoMessage;
     Ref<Object> particleBackPowerUp;
-    EventList opened;
+    EventList opened, closed;
 
     void UpdateInfo(std::string info) { infoMessage->text = std::move(info); }
     void ShowThis() { object().show(); }
-    void OffThis() { object().hide(); }
+    void OffThis() {
+        object().hide();
+        closed.raise();
+    }
 
     void onEnable() override {
         particleBackPowerUp->show();
