@@ -12,6 +12,18 @@ int storedOr(const StoredInt& balance, int unstored) {
     return stored == keys::absent ? unstored : stored;
 }
 
+// Play takes none of these below 0, and in a damaged store such a debt would swallow whatever is won or bought.
+void forgiveDebts() {
+    const auto forgive = [](const StoredInt& count) {
+        if (count.get() < 0 && count.get() != count.fallback) count.set(std::max(count.fallback, 0));
+    };
+    for (const StoredInt& count :
+         {keys::money, keys::diamond, keys::stars, keys::levelBoosters, keys::vipDays, keys::wildRefill}) {
+        forgive(count);
+    }
+    for (const keys::Machine& machine : keys::machines) forgive(machine.level);
+}
+
 }  // namespace
 
 void UserData::awake() {
@@ -23,10 +35,7 @@ void UserData::awake() {
     lenguages = object().get<Lenguages>();
     challenges = object().get<Challenges>();
     currentLenguage = lenguages->startingLanguage();
-    // Play never leaves a debt, and one in a damaged store would swallow whatever is won or bought.
-    for (const StoredInt& balance : {keys::money, keys::diamond, keys::stars}) {
-        if (balance.get() < 0 && balance.get() != balance.fallback) balance.set(0);
-    }
+    forgiveDebts();
 }
 
 int UserData::Money() const {

@@ -71,6 +71,21 @@ TEST_F(UserDataTest, BalancesStopAtTheLimitAndAnEmptyPurseStaysEmpty) {
     EXPECT_FALSE(profile().CanIRest(50));
 }
 
+TEST_F(UserDataTest, ADebtInADamagedStoreDoesNotSwallowWhatIsBought) {
+    for (const char* key : {"money", "diamond", "stars", "VIPPasaporteTimeSaved", "currentLevelThePirate"}) {
+        prefs().setInt(key, -1000);
+    }
+    relaunch();
+    for (const auto currency : {Consumibles::money, Consumibles::diamond, Consumibles::star}) {
+        profile().addBalance(currency, 5);
+        EXPECT_EQ(profile().balance(currency), 5);
+    }
+    profile().AddVipPasaporte(VipPasaporteProducts::ThreeDays, 0);
+    EXPECT_EQ(profile().VIPPassportDays(), 3);
+    profile().LevelUpSlot(Slots::ThePirateSlot);
+    EXPECT_EQ(profile().GetMyLevel(Slots::ThePirateSlot), 1);
+}
+
 TEST_F(UserDataTest, SpinPointsStopAtAFullChestExceptInAChallenge) {
     for (int spin = 0; spin < 30; ++spin) profile().SumarUnTiro();
     EXPECT_EQ(profile().SpinPoints(), 25);

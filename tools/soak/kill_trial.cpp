@@ -81,7 +81,7 @@ Doom drawDoom(Random& random) {
             .fuse = random.range(1, 20000)};
 }
 
-[[noreturn]] void liveUntilKilled(const fs::path& data, const Launch& launch, const Doom& doom) {
+[[noreturn]] void liveUntilKilled(const fs::path& data, const Launch& launch, const Books& books, const Doom& doom) {
     bool doomed = false;
     const auto setOff = [&] {
         doomed = true;
@@ -90,7 +90,7 @@ Doom drawDoom(Random& random) {
     try {
         if (doom.frame == 0) setOff();
         Coverage unused;
-        Sitting sitting(data, launch, unused);
+        Sitting sitting(data, launch, unused, books);
         sitting.afterFrame = [&] {
             sharedPulse().frames = sitting.frames();
             if (!doomed && doom.isDue(sitting)) setOff();
@@ -104,12 +104,12 @@ Doom drawDoom(Random& random) {
 }
 
 // Answers how many frames the victim is known to have finished.
-long long playAndKill(const fs::path& data, const Launch& launch, const Doom& doom) {
+long long playAndKill(const fs::path& data, const Launch& launch, const Books& books, const Doom& doom) {
     Pulse& pulse = sharedPulse();
     pulse.frames = 0;
     pulse.diedInAWrite = false;
     const pid_t victim = fork();
-    if (victim == 0) liveUntilKilled(data, launch, doom);
+    if (victim == 0) liveUntilKilled(data, launch, books, doom);
     int status = 0;
     if (victim < 0 || waitpid(victim, &status, 0) < 0) throw std::runtime_error("no process can be started");
     if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) throw Fault("the game ended before it was killed");
@@ -126,14 +126,15 @@ PreferenceMap readStore(const fs::path& data) {
 }
 
 // Plays the victim's game again as far as the frame that its store holds, and moves the clock of `launch` there.
-Books replay(Launch& launch, const PreferenceMap& before, const PreferenceMap& after, long long frames) {
-    if (frames == 0 && after == before) return {};
+Books replay(Launch& launch, const Books& books, const PreferenceMap& before, const PreferenceMap& after,
+             long long frames) {
+    if (frames == 0 && after == before) return books;
     struct Reached {};
     const TempFolder data;
     Coverage unused;
     Launch twin = launch;
     twin.prefs = before;
-    Sitting sitting(data.path(), twin, unused);
+    Sitting sitting(data.path(), twin, unused, books);
     sitting.afterFrame = [&] {
         if (sitting.frames() >= frames && prefs().all() == after) throw Reached{};
         // The kill may have come between a commit and the count of its frame.
@@ -155,12 +156,13 @@ void playKilled(Age age, std::uint64_t seed, int times, Kills& kills, Coverage& 
     Launch launch = launchAt(age, seed);
     SqliteStore(data.path()).save(std::exchange(launch.prefs, {}));
 
+    Books books;
     for (int life = 0; life < times; ++life) {
         launch.seed = random.next();
         const PreferenceMap before = readStore(data.path());
-        const long long frames = playAndKill(data.path(), launch, drawDoom(random));
+        const long long frames = playAndKill(data.path(), launch, books, drawDoom(random));
         const PreferenceMap after = readStore(data.path());
-        const Books books = replay(launch, before, after, frames);
+        books = replay(launch, books, before, after, frames);
 
         const auto owed = after.find(keys::coinsOwed.key);
         ++kills.total;
@@ -172,6 +174,7 @@ void playKilled(Age age, std::uint64_t seed, int times, Kills& kills, Coverage& 
         Sitting sitting(data.path(), launch, coverage, books);
         sitting.run([&] { Player(sitting, launch.seed).findWayOn(); });
         launch.now = sitting.game().phone().now();
+        books = sitting.books();
     }
 }
 

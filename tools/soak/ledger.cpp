@@ -116,6 +116,7 @@ void Ledger::audit() {
         auditMachine(gained.coins);
     }
     coinsDue_ = 0;
+    claims_.audit(gained);
 }
 
 void Ledger::watchMachine() {
@@ -183,6 +184,7 @@ void Ledger::auditMachine(long long coinsGained) {
 }
 
 void Ledger::auditLobby(const Goods& gained, bool chestOpened) {
+    if (profile().owedCoins() > 0) throw Fault("won coins have not reached the balance");
     const bool maxChest = gained == Goods{.coins = profile().MaxChestCurrentPay()};
     if (!maxChest && std::ranges::find(packs, gained, &Pack::goods) != std::end(packs)) {
         throw Fault("a pack was delivered that had not been bought, or was delivered twice");
