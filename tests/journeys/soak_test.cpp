@@ -21,7 +21,7 @@ protected:
 };
 
 TEST_P(SoakAtEveryAge, TheMonkeyBreaksNothingAndAlwaysLeavesAWayOn) {
-    playMonkey(GetParam(), seed(), 900s, coverage);
+    playMonkey(GetParam(), seed(), 1800s, coverage);
     EXPECT_GE(coverage.paidSpins, 25);
     EXPECT_GE(std::ranges::count_if(coverage.taps, [](const auto& control) { return control.second > 0; }), 30);
 }

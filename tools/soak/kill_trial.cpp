@@ -73,11 +73,11 @@ struct Doom {
     }
 };
 
-Doom drawDoom(Random& random) {
-    if (random.range(0, 20) == 0) return {.fuse = random.range(1, 100000)};
+Doom drawDoom(bool inAWrite, Random& random) {
+    if (!inAWrite && random.range(0, 10) == 0) return {.fuse = random.range(1, 100000)};
     return {.frame = random.range(1, longestLife),
             .moment = static_cast<Doom::Moment>(random.range(0, 3)),
-            .inAWrite = random.range(0, 2) == 0,
+            .inAWrite = inAWrite,
             .fuse = random.range(1, 20000)};
 }
 
@@ -160,7 +160,7 @@ void playKilled(Age age, std::uint64_t seed, int times, Kills& kills, Coverage& 
     for (int life = 0; life < times; ++life) {
         launch.seed = random.next();
         const PreferenceMap before = readStore(data.path());
-        const long long frames = playAndKill(data.path(), launch, books, drawDoom(random));
+        const long long frames = playAndKill(data.path(), launch, books, drawDoom(life % 2 == 1, random));
         const PreferenceMap after = readStore(data.path());
         books = replay(launch, books, before, after, frames);
 
