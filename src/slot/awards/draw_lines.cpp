@@ -9,13 +9,4 @@ void DrawLines::getListToDraw(std::span<const Ref<Object>> points) {
     object().show();
 }
 
-void DrawMatrixLine::ConfigureTheLine(const Payline& line) {
-    DesactiveAllObjects();
-    for (std::size_t reel = 0; reel < reelCount; ++reel) cells[cellIndex(line[reel], reel)]->show();
-}
-
-void DrawMatrixLine::DesactiveAllObjects() {
-    for (const auto& cell : cells) cell->hide();
-}
-
 }  // namespace vellorin

@@ -7,6 +7,8 @@
 
 #include "slot/awards/draw_lines.h"
 #include "slot/awards/red_square.h"
+#include "slot/cells.h"
+#include "slot/paylines.h"
 
 namespace vellorin {
 
