@@ -6,47 +6,25 @@
 namespace vellorin {
 
 void PopUpBuyLine::onEnable() {
+    HalfPricePopUp::onEnable();
     informativeBarCoins->UpdateGui();
-    buttonShowAd->object().hide();
-    after(0.5s, [this] { buttonShowAd->object().setActive(currentPrice == allPrice.at(currentLine)); });
-}
-
-// A halving that is cut short must not fall on the next line.
-void PopUpBuyLine::onDisable() {
-    tween(myPriceText->object()).kill();
-    returnNowThereIsAnEffect = false;
 }
 
 void PopUpBuyLine::ActivePopUpBuy(int line) {
     handTutoPrev->hide();
     handTutoThis->setActive(profile().CurrentSession() == Session::Session2);
     currentLine = line;
-    currentPrice = allPrice.at(line);
+    askFullPrice(allPrice.at(line));
     object().show();
     myDrawLine->ConfigureTheLine(payline(firstLineOnSale + line));
     const Label& name = *managerNewLines->rows.at(line).nameOfTheLine;
     lineName->text = name.text;
     lineName->color = name.color;
-    UpdateGUIPrice();
     playSound(GameSounds::turnThePage);
 }
 
 void PopUpBuyLine::B_ShowedVideo() {
-    if (!profile().VIPPasaporte()) return buttonShowAd->ShootEffectITCanT();
-    buttonShowAd->ShootEffectYes();
-    buttonShowAd->object().hide();
-    returnNowThereIsAnEffect = true;
-    UserData::analytics.ShowAdLineas();
-    after(0.5s, [this] {
-        tween(myPriceText->object()).punchScale(Vec3::all(0.2f), 0.8s, 5, 11).onComplete([this] { FinishEffect(); });
-    });
-}
-
-void PopUpBuyLine::FinishEffect() {
-    efect2D->show();
-    currentPrice /= 2;
-    UpdateGUIPrice();
-    returnNowThereIsAnEffect = false;
+    if (grantHalfPrice(0.5s)) UserData::analytics.ShowAdLineas();
 }
 
 void PopUpBuyLine::B_TryToBuyTheLine() {
@@ -54,13 +32,8 @@ void PopUpBuyLine::B_TryToBuyTheLine() {
     if (returnNowThereIsAnEffect) return;
     UserData& player = profile();
     const int line = firstLineOnSale + currentLine;
-    if (player.GetMyLinePoints() < 1 || player.GetMyLineLevel(line, Slots::None)) {
-        return playSound(GameSounds::itCanNot);
-    }
-    if (!Check(currentPrice)) {
-        informativeBarCoins->ShootEffectBlendImages();
-        return playSound(GameSounds::itCanNot);
-    }
+    const bool onSale = player.GetMyLinePoints() > 0 && !player.GetMyLineLevel(line, Slots::None);
+    if (!onSale || !Check(currentPrice)) return playSound(GameSounds::itCanNot);
 
     player.SaveGoal(dailyGoal::buyLine);
     player.AddMoney(-currentPrice);

@@ -8,8 +8,6 @@
 namespace vellorin {
 namespace {
 
-constexpr Localized spinChest{.es = "Cofre Spin", .pt = "Baú Spin", .en = "Spin Chest"};
-
 // A plate with the chest at its left end and the fill at `fill`.
 Bar& addBar(Object& holder, Vec2 size, Place fill) {
     auto& bar = holder.add<Bar>();
@@ -54,7 +52,7 @@ void addSpinBar(LobbyScene& lobby) {
     Bar& bar = addBar(group(lobby.panel, "Spin bar", {.at = lobbyPlace::spinChest}), size,
                       {.at = {52, -16}, .size = {256, 34}});
     bar.myBarType = Zone::lobby;
-    caption(*bar.comunBar, spinChest, text::heading.sized(24), {.at = {52, 20}, .size = {250, 32}});
+    caption(*bar.comunBar, words::spinChest, text::heading.sized(24), {.at = {52, 20}, .size = {250, 32}});
 
     Object& full = addFullPanel(bar, {.size = size});
     pulse(button(full, "PayChestSpin", style::confirm, words::collect, {.at = {60, 0}, .size = {236, 68}})
@@ -75,7 +73,7 @@ void addSpinBar(MachineScene& machine) {
     constexpr Place panel{.at = {96, -16}, .size = {600, 104}};
     constexpr Place middle{.at = {-50, 0}, .size = {216, 74}}, right{.at = {174, 0}, .size = {216, 74}};
     Object& full = addFullPanel(bar, panel);
-    caption(full, spinChest, text::title.sized(38), {.at = middle.at, .size = {190, 56}});
+    caption(full, words::spinChest, text::title.sized(38), {.at = middle.at, .size = {190, 56}});
     bar.buttonSaved =
         button(full, "B_SaveChest", style::premium, {.es = "Guardar", .pt = "Guardar", .en = "Save"}, middle)
             .onTap(bar, &Bar::B_SaveChest)

@@ -136,8 +136,8 @@ EffectImageSimple& addLevelUpEffect(Object& card) {
 
 void buildSpinChest(Object& root) {
     auto& script = chestRoom(root).add<SpinChest>();
-    const Steps steps = steppedChest(script, "spin", {.es = "Cofre Spin", .pt = "Baú Spin", .en = "Spin Chest"},
-                                     {Consumibles::star, Consumibles::money, Consumibles::diamond});
+    const Steps steps =
+        steppedChest(script, "spin", words::spinChest, {Consumibles::star, Consumibles::money, Consumibles::diamond});
     Object& counter = image(steps.reveals, "ui/pill", {.at = stage::corner, .size = {190, 54}}).object();
     image(counter, "cards/back_0", {.at = {-66, 2}, .scale = 0.3f}).object().rotation.z = 10;
     script.textcountAwards = label(counter, "0/4", text::number.sized(32), {.at = {22, 0}, .size = {110, 44}});

@@ -21,7 +21,6 @@ constexpr int linesOnSale = ManagerNewLines::rowsInList - ManagerNewLines::spare
 namespace say {
 constexpr Localized lines{.es = "Líneas", .pt = "Linhas", .en = "Lines"};
 constexpr Localized newLine{.es = "Nueva línea", .pt = "Nova linha", .en = "New line"};
-constexpr Localized halfPrice{.es = "Mitad de precio", .pt = "Metade do preço", .en = "Half price"};
 constexpr Localized pearlRule{
     .es = "Cada línea te da una perla", .pt = "Cada linha dá uma pérola", .en = "Every line earns a pearl"};
 }  // namespace say
@@ -167,7 +166,7 @@ PopUpBuyLine& addBuyPopup(MachineScene& scene) {
     shop.efect2D = hiddenBurst(body, fx::sparks(palette::gold), {30, -92}).object();
 
     const VipButton half =
-        vipButton(body, "B_ShowedVideo", Zone::InGame, say::halfPrice, {.at = {-158, -192}, .size = {310, 84}});
+        vipButton(body, "B_ShowedVideo", Zone::InGame, words::halfPrice, {.at = {-158, -192}, .size = {310, 84}});
     half.control.onTap(shop, &PopUpBuyLine::B_ShowedVideo);
     springUp(half.control.object());
     shop.buttonShowAd = half.feedback;

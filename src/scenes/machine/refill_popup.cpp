@@ -8,7 +8,6 @@ namespace vellorin {
 namespace {
 
 constexpr Localized title{.es = "Recarga tu poder", .pt = "Recarregue seu poder", .en = "Refill your power-up"};
-constexpr Localized halfPrice{.es = "Mitad de precio", .pt = "Metade do preço", .en = "Half price"};
 
 constexpr Vec2 showcaseAt{-200, 30};
 constexpr float offerX = 130;
@@ -20,12 +19,11 @@ void addOffer(MachineScene& scene, Object& body, PopUpBuy& refill) {
                       .onTap(refill, &PopUpBuy::B_TryToBuyPowerUp)
                       .object();
     caption(buy, words::buy, text::button.sized(32), {.at = {-68, 5}, .size = {150, 46}});
-    refill.priceOfProduct =
-        amount(buy, "icons/diamond", "", {.at = {84, 5}, .size = {124, 52}}, text::number.sized(38));
+    refill.myPriceText = amount(buy, "icons/diamond", "", {.at = {84, 5}, .size = {124, 52}}, text::number.sized(38));
     refill.efect2D = hiddenBurst(buy, fx::sparks(palette::gold, 160), {104, 5}).object();
 
     const VipButton half =
-        vipButton(body, "B_ShowedVideo", Zone::InGame, halfPrice, {.at = {offerX, -130}, .size = {340, 76}});
+        vipButton(body, "B_ShowedVideo", Zone::InGame, words::halfPrice, {.at = {offerX, -130}, .size = {340, 76}});
     half.control.onTap(refill, &PopUpBuy::B_ShowedVideo);
     springUp(half.control.object());
     refill.buttonShowAd = half.feedback;

@@ -82,6 +82,8 @@ inline constexpr Localized next{.es = "Continuar", .pt = "Continuar", .en = "Con
 inline constexpr Localized start{.es = "Empezar", .pt = "Começar", .en = "Start"};
 inline constexpr Localized buy{.es = "Comprar", .pt = "Comprar", .en = "Buy"};
 inline constexpr Localized cancel{.es = "Cancelar", .pt = "Cancelar", .en = "Cancel"};
+inline constexpr Localized halfPrice{.es = "Mitad de precio", .pt = "Metade do preço", .en = "Half price"};
+inline constexpr Localized spinChest{.es = "Cofre Spin", .pt = "Baú Spin", .en = "Spin Chest"};
 }  // namespace words
 
 }  // namespace vellorin

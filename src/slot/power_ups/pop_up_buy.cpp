@@ -7,21 +7,15 @@ namespace vellorin {
 
 void PopUpBuy::SetPopUpBuyPowerUp(PowerUp& powerUp) {
     currentPowerUp = powerUp;
-    currentPrice = powerUp.myPrice;
+    askFullPrice(powerUp.myPrice);
     descriptionOfProduct->text = powerUp.myDescription.str();
     for (const auto& [kind, picture] : products) picture->setActive(kind == powerUp.thisPowerUp);
-    UpdateGUIPrice();
     object().show();
 }
 
-// A halving that the last closing cut short is dropped.
 void PopUpBuy::onEnable() {
-    tween(priceOfProduct->object()).kill();
-    returnNowThereIsAnEffect = false;
-    efect2D->hide();
+    HalfPricePopUp::onEnable();
     informativeBar->UpdateGui();
-    buttonShowAd->object().hide();
-    after(0.5s, [this] { buttonShowAd->object().show(); });
 }
 
 bool PopUpBuy::Check(int cost) {
@@ -43,8 +37,7 @@ void PopUpBuy::B_TryToBuyPowerUp() {
     Desactive();
     informativeBar->UpdateGui();
     playSound(GameSounds::sePuede);
-    currentPrice = currentPowerUp->myPrice;
-    UpdateGUIPrice();
+    askFullPrice(currentPowerUp->myPrice);
 }
 
 // A refill bought while the reels turn, or after a win, is only kept.
@@ -55,21 +48,7 @@ void PopUpBuy::BuyPowerUp(int cost, PowerUps powerUp) {
 }
 
 void PopUpBuy::B_ShowedVideo() {
-    if (!profile().VIPPasaporte()) return buttonShowAd->ShootEffectITCanT();
-    buttonShowAd->ShootEffectYes();
-    buttonShowAd->object().hide();
-    returnNowThereIsAnEffect = true;
-    UserData::analytics.ShowAdPowerUp();
-    after(0.3s, [this] {
-        tween(priceOfProduct->object()).punchScale(Vec3::all(0.2f), 0.8s, 5, 11).onComplete([this] { halvePrice(); });
-    });
-}
-
-void PopUpBuy::halvePrice() {
-    efect2D->show();
-    currentPrice /= 2;
-    UpdateGUIPrice();
-    returnNowThereIsAnEffect = false;
+    if (grantHalfPrice(0.3s)) UserData::analytics.ShowAdPowerUp();
 }
 
 }  // namespace vellorin

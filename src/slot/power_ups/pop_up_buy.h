@@ -1,24 +1,21 @@
-// The pop-up that refills an empty power-up for diamonds. Holders of the VIP passport can halve the price, once each
-// time it opens.
+// The pop-up that refills an empty power-up for diamonds.
 #pragma once
 
 #include <map>
 
 #include "platform/touch.h"
 #include "presentation/informative_bar.h"
-#include "progression/vip/button_vip_passport.h"
+#include "progression/vip/half_price_pop_up.h"
 #include "slot/power_ups/power_up.h"
 
 namespace vellorin {
 
-class PopUpBuy : public Behaviour {
+class PopUpBuy : public HalfPricePopUp {
 public:
-    Ref<Label> descriptionOfProduct, priceOfProduct;
+    Ref<Label> descriptionOfProduct;
     std::map<PowerUps, Ref<Object>> products;  // their pictures
     Ref<Button> buttonExit;
-    Ref<InformativeBar> informativeBar;   // the player's diamonds
-    Ref<ButtonVIPPassport> buttonShowAd;  // the half-price control
-    Ref<Object> efect2D;                  // shown when the price has been halved
+    Ref<InformativeBar> informativeBar;  // the player's diamonds
 
     void SetPopUpBuyPowerUp(PowerUp& powerUp);
     bool affordable() const { return Check(currentPrice); }
@@ -32,12 +29,8 @@ private:
     static bool Check(int cost);
     void BuyPowerUp(int cost, PowerUps powerUp);
     void Desactive() { buttonExit->click(); }
-    void halvePrice();
-    void UpdateGUIPrice() { priceOfProduct->setNumber(currentPrice); }
 
     Ref<PowerUp> currentPowerUp;
-    int currentPrice = 0;
-    bool returnNowThereIsAnEffect = false;  // the price is being halved, and nothing can be bought
 };
 
 }  // namespace vellorin
