@@ -3,6 +3,7 @@
 
 #include "profile/manager_sounds.h"
 #include "profile/user_data.h"
+#include "progression/chests/spin_points.h"
 #include "slot/game_data.h"
 
 namespace vellorin {
@@ -43,8 +44,6 @@ constexpr Localized canSave{.es = "¡Ahora puedes guardar la recompensa!",
 constexpr Localized maxReached{.es = "¡Felicitaciones, haz logrado el MAX!, ¡Cobralo!",
                                .pt = "Parabéns! você tem o MAX, colete - o!!",
                                .en = "Congratulations! you have got the MAX, collect it!!"};
-
-constexpr int topMaxChestStage = 4;
 
 }  // namespace
 
@@ -157,10 +156,10 @@ void GameManager::explainSpinChest() {
         handTuto3->show();
         if (session < Session::Session8) {
             say(claimReward);
-        } else if (profile().MaxChestDesbloqueado() != topMaxChestStage) {
+        } else if (maxChestStage() != topMaxStage) {
             say(collectSaved);
         }
-    } else if (saturatingAdd(profile().CountChestSaved(), 1) >= profile().MaxChestMaximum()) {
+    } else if (thisChestFillsMax()) {
         say(maxReached);
     } else if (session == Session::Session9) {
         say(wow);

@@ -81,7 +81,7 @@ void Bar::OnBarFull(bool /*onlyGoToCollect*/) {
     if (!chestsCanBeSaved()) profile().SetOnlyGoToCollect(1);
     if (profile().OnlyGoToCollect() != 0) return BarFull->show();
 
-    if (savedChests() + 1 < maxChestSize()) {
+    if (!thisChestFillsMax()) {
         BarFull->show();
         buttonSaved->show();
     } else {

@@ -8,20 +8,13 @@
 #include "slot/game_manager.h"
 
 namespace vellorin {
-namespace {
-
-bool filledByThisChest() {
-    return savedChests() + 1 >= maxChestSize();
-}
-
-}  // namespace
 
 void MaxChest::ActiveMAXChest() {
     offAll = false;
     revealIsDue_ = true;
     object().show();
     revealSoon();
-    if (!filledByThisChest()) return;
+    if (!thisChestFillsMax()) return;
     counterMAX->object().hide();
     playSound(GameSounds::maxChest);
 }
@@ -33,7 +26,7 @@ void MaxChest::revealSoon() {
 
 void MaxChest::reveal() {
     revealIsDue_ = false;
-    filledByThisChest() ? ShowButton() : ShowMaxIncentive();
+    thisChestFillsMax() ? ShowButton() : ShowMaxIncentive();
     if (maxStageLightsStar()) bubbleBonusManager->StartBubbleBonus();
 }
 

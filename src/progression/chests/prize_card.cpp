@@ -26,12 +26,16 @@ Localized currencyName(Consumibles currency) {
     return wordsFor(currency).name;
 }
 
+Localized balanceName(Consumibles currency) {
+    return wordsFor(currency).balance;
+}
+
 void PrizeCard::set(Consumibles currency, int amount) {
     finishCount();
     informativeBar->SetType(currency);
     informativeBar->SetHowMuchIHaveToPay(amount);
     imageBar->picture = look().icon;
-    textBar->text = wordsFor(currency).balance.str();
+    textBar->text = balanceName(currency).str();
     imageCardAward->picture = look().card;
     imageIconAward->picture = look().heap;
     textMeshCountAward->text = "+" + std::to_string(amount);

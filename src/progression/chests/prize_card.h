@@ -13,6 +13,8 @@ namespace vellorin {
 
 // "Coins", "Diamonds" or "Stars".
 Localized currencyName(Consumibles currency);
+// "Your coins", and so on.
+Localized balanceName(Consumibles currency);
 
 class PrizeCard : public Behaviour {
 public:

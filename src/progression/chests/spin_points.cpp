@@ -52,6 +52,10 @@ bool fullBarIsUndecided() {
            savedChests() > 0;
 }
 
+bool thisChestFillsMax() {
+    return savedChests() + 1 >= maxChestSize();
+}
+
 bool maxChestEarned() {
     return maxChestStage() > 0 && savedChests() >= maxChestSize() && profile().OnlyGoToCollect() == 0;
 }

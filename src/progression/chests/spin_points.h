@@ -21,6 +21,8 @@ bool spinChestEarned();
 // between saving and collecting it.
 bool fullBarIsUndecided();
 
+// Whether the chest of a full bar is the last that the MAX chest needs.
+bool thisChestFillsMax();
 // Whether the MAX chest has been filled and not yet paid.
 bool maxChestEarned();
 // The chest that the current stage pays, which must not be 0.

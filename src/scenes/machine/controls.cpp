@@ -15,15 +15,6 @@ TwoStateFace faceOf(const Button& control, Picture pressed) {
     return {face, face.picture, pressed};
 }
 
-SimpleZoomEffect& punchOf(const Label& text) {
-    auto& punch = text.object().add<SimpleZoomEffect>();
-    punch.disable();
-    punch.scale = Vec3::all(0.25f);
-    punch.scaleVibrato = 4;
-    punch.scaleElasticity = 0.4f;
-    return punch;
-}
-
 void addTopBar(MachineScene& scene, ShowInfo& info) {
     GameManager& manager = scene.gameManager;
     manager.buttonBack = roundButton(scene.topBar, "B_backScene", style::cancel, "icons/back", {.at = {-594, topBarY}})
@@ -33,7 +24,7 @@ void addTopBar(MachineScene& scene, ShowInfo& info) {
     Object& purse = image(scene.topBar, "ui/pill", {.at = {-404, topBarY}, .size = {240, 54}}).object();
     image(purse, "icons/coin", {.at = {-110, 0}, .size = {64, 64}});
     scene.guiManager.TotalCredit = label(purse, "", text::number.sized(32), {.at = {16, 0}, .size = {176, 42}});
-    scene.guiManager.simplezoomEffectTotalCredit = punchOf(*scene.guiManager.TotalCredit);
+    scene.guiManager.simplezoomEffectTotalCredit = punch(scene.guiManager.TotalCredit->object(), 0.25f);
 
     manager.buttonInfo = roundButton(scene.topBar, "OpenPaytable", style::info, "icons/info", {.at = {594, topBarY}})
                              .onTap(info, &ShowInfo::openScreen)
@@ -80,7 +71,7 @@ void addWinDisplay(MachineScene& scene) {
 
     bar.goodluck = label(plate, "", text::title.sized(42), {.size = {520, 62}});
     bar.YouWon = label(plate, "", text::prize.sized(40), {.at = {0, 11}, .size = {520, 48}});
-    bar.simplezoomEffectYouWon = punchOf(*bar.YouWon);
+    bar.simplezoomEffectYouWon = punch(bar.YouWon->object(), 0.25f);
     bar.Linea = label(plate, "", text::body.sized(20), {.at = {0, -22}, .size = {520, 26}});
 }
 

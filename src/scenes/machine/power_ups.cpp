@@ -49,15 +49,6 @@ constexpr Vec2 powerUpAt(std::size_t place) {
     return {leftColumnX, -32 - 96 * static_cast<float>(place)};
 }
 
-SimpleZoomEffect& punch(Object& target, float growth) {
-    auto& effect = target.add<SimpleZoomEffect>();
-    effect.disable();
-    effect.scale = Vec3::all(growth);
-    effect.scaleVibrato = 4;
-    effect.scaleElasticity = 0.4f;
-    return effect;
-}
-
 // The number of uses left, or in its place a plus sign.
 void addCounter(PowerUp& powerUp) {
     constexpr Vec2 corner{38, -26};

@@ -43,6 +43,15 @@ void blink(Object& target, float faintest, Seconds period) {
     target.add<Animator>(period, true).track(target.alpha, toAndFro(1, faintest, period));
 }
 
+SimpleZoomEffect& punch(Object& target, float growth) {
+    auto& effect = target.add<SimpleZoomEffect>();
+    effect.disable();
+    effect.scale = Vec3::all(growth);
+    effect.scaleVibrato = 4;
+    effect.scaleElasticity = 0.4f;
+    return effect;
+}
+
 Image& glow(Object& parent, Color color, Place place) {
     Image& added = image(parent, "fx/glow", place);
     added.color = color;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/particles.h"
+#include "presentation/movers.h"
 #include "scenes/widgets/widgets.h"
 
 namespace vellorin {
@@ -13,6 +14,8 @@ void bob(Object& target, float height = 6, Seconds period = 2.4s);
 void sway(Object& target, float degrees = 4, Seconds period = 2s);
 void spin(Object& target, Seconds period);
 void blink(Object& target, float faintest = 0.4f, Seconds period = 1s);
+// A quick swing in size, played each time the effect is enabled.
+SimpleZoomEffect& punch(Object& target, float growth);
 
 Image& glow(Object& parent, Color color, Place place);
 // A slowly turning sunburst.

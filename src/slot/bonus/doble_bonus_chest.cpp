@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "profile/localized.h"
 #include "profile/manager_sounds.h"
+#include "progression/chests/prize_card.h"
 #include "slot/bonus/bonus_rules.h"
 #include "slot/game_data.h"
 
@@ -17,19 +17,6 @@ struct Card {
 
 constexpr std::array<Card, DobleBonusChest::cardCount> deck{
     {{{20, 50}, 3.2s}, {{40, 75}, 3.4s}, {{5, 10}, 3.8s}, {{10, 15}, 4s}, {{5, 10}, 4.2s}}};
-
-struct Wording {
-    Localized title, balance;
-};
-
-// In the order of `Consumibles`.
-constexpr std::array<Wording, 3> wordings{{
-    {{.es = "Monedas", .pt = "Moedas", .en = "Coins"}, {.es = "Tus monedas", .pt = "Suas moedas", .en = "Your coins"}},
-    {{.es = "Diamantes", .pt = "Diamantes", .en = "Diamonds"},
-     {.es = "Tus diamantes", .pt = "Seus diamantes", .en = "Your diamonds"}},
-    {{.es = "Estrellas", .pt = "Estrelas", .en = "Stars"},
-     {.es = "Tus estrellas", .pt = "Suas estrelas", .en = "Your stars"}},
-}};
 
 }  // namespace
 
@@ -63,8 +50,8 @@ void DobleBonusChest::announce(std::size_t card) {
     pickedCard_ = card;
     awardLabel->text = "+" + std::to_string(prizes_[card]);
     iconBar->picture = iconFinalScreen->picture = std::array{coinSprite, diamondSprite, starSprite}[kind];
-    title->text = wordings[kind].title.str();
-    descriptionBar->text = wordings[kind].balance.str();
+    title->text = currencyName(currency).str();
+    descriptionBar->text = balanceName(currency).str();
     bar->SetType(currency);
     bar->SetHowMuchIHaveToPay(prizes_[card]);
     after(1.5s, [this] { bar->B_ShootEffectAdd(); });
