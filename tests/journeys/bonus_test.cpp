@@ -228,26 +228,39 @@ TEST_F(BonusGame, ABarrelThatMeetsTheRocksCannotBeWon) {
 }
 
 TEST_F(BonusGame, MorePicksThanThingsToPickStillEndTheGame) {
-    for (const Slots machine : {Slots::FruitSlot, Slots::ParisFranceSlot}) {
+    for (const Slots machine : {Slots::FruitSlot, Slots::ParisFranceSlot, Slots::TheOcean}) {
         enter(machine);
         profile().ExtraBonusMaquinaActual = 12;
         startGame();
         for (int i = 0; i < 30; ++i) game().tap(pickControl);
+        waitFor("FinishBonus", 60s);
         collect();
     }
 }
 
 TEST_F(BonusGame, LongerTimedGamesCanBeWonAndTheirSandLastsAsLong) {
-    for (const auto& [machine, seconds] :
-         {std::pair{Slots::EgiptianSlot, 15}, {Slots::ThePirateSlot, 17}, {Slots::TheOcean, 15}}) {
-        enter(machine);
-        profile().ExtraBonusMaquinaActual = 2;
+    const struct {
+        Slots machine;
+        int picks, seconds;
+        float sandSpeed;  // 0: not set by the game
+    } games[]{{Slots::EgiptianSlot, 5, 15, 0.2f},   {Slots::TheOcean, 5, 15, 0},
+              {Slots::ThePirateSlot, 3, 11, 0.09f}, {Slots::ThePirateSlot, 4, 14, 0.07f},
+              {Slots::ThePirateSlot, 5, 17, 0.05f}, {Slots::ThePirateSlot, 6, 20, 0}};
+    for (const auto& timed : games) {
+        const Slots machine = timed.machine;
+        const int seconds = timed.seconds;
+        SCOPED_TRACE(seconds);
+        enter(machine, {{"dobleBonusPirate", 0}});
+        profile().ExtraBonusMaquinaActual = timed.picks - 3;
         startGame();
         double sandEndedAt = 0;
         if (const auto hourglass = bonus().watchEgypt) {
             hourglass->animationClip->at(machine == Slots::EgiptianSlot ? 0.6s : 1s).subscribe(bonus(), [&] {
                 sandEndedAt = secondsPlayed();
             });
+        }
+        if (timed.sandSpeed > 0) {
+            EXPECT_EQ(bonus().watchEgypt->sandTime, timed.sandSpeed);
         }
         playWell();
         EXPECT_NEAR(secondsPlayed(), seconds, 0.1);
@@ -297,8 +310,9 @@ TEST_F(BonusGame, TheThirdGameOpensTheChestAndOneCardJoinsTheWinnings) {
                                      {2, &Purse::coins, 5 * stake, 9 * stake},
                                      {7, &Purse::coins, 10 * stake, 14 * stake},
                                      {std::numeric_limits<int>::max(), &Purse::stars, 5, 9}}};
+    std::set<float> placesOfFirstCard;
     for (std::size_t i = 0; i < cards.size(); ++i) {
-        enter(Slots::FruitSlot, {{"dobleBonusFruitSlot", cards[i].storedPoints}});
+        enter(Slots::FruitSlot, {{"dobleBonusFruitSlot", cards[i].storedPoints}}, i + 1);
         startGame();
         playWell();
         waitFor("b_PayDobleBonus");
@@ -306,6 +320,7 @@ TEST_F(BonusGame, TheThirdGameOpensTheChestAndOneCardJoinsTheWinnings) {
         EXPECT_FALSE(hasControl("FinishBonus"));
         tap("b_PayDobleBonus");
         wait(1.5s);
+        placesOfFirstCard.insert(engine().find("Continue(0)")->position.x);
         tap("Continue(" + std::to_string(i) + ")");
         EXPECT_TRUE(game().controls().empty()) << screen();
 
@@ -324,6 +339,7 @@ TEST_F(BonusGame, TheThirdGameOpensTheChestAndOneCardJoinsTheWinnings) {
         collect();
         EXPECT_EQ(storedInt("dobleBonusFruitSlot"), 0);
     }
+    EXPECT_GT(placesOfFirstCard.size(), 1u);
 }
 
 }  // namespace

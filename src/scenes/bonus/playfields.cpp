@@ -148,7 +148,13 @@ void addBarrels(Object& field, Bonus& game) {
     Object& sea = group(field, "Barrels");
     for (int i = 0; i < barrelsPerPick * longestGame; ++i) addBarrel(sea, game);
     addSpawner(field, game, splashes);
-    addHourglass(field, game, {90, 240}, 1s, 0.025s).endAnimationCount->object().hide();
+
+    // The sand turns once, and at whatever speed it runs its animation is as long as the game.
+    constexpr Seconds turn = 1s;
+    WatchSandController& watch = addHourglass(field, game, {90, 240}, turn, 0.025s);
+    watch.endAnimationCount->object().hide();
+    game.started.subscribe(watch,
+                           [&watch, &game, turn] { watch.stretchAnimation(watch.sandTime * game.playTime() / turn); });
 }
 
 // ---- Paris: six windmills, each with a star to stop on its outline

@@ -14,6 +14,7 @@ namespace {
 using enum PocketsGames;
 
 constexpr float egyptSandSpeed = 0.2f;
+constexpr std::pair<int, float> pirateSandSpeeds[]{{3, 0.09f}, {4, 0.07f}, {5, 0.05f}};  // by the picks
 constexpr Seconds lastBarrelsTime = 2s;     // barrels can still be broken this long after the last has appeared
 constexpr Seconds lastBlowfishTime = 4.5s;  // no blowfish appears this close to the end
 
@@ -64,8 +65,11 @@ void Bonus::ConfiguroLosPremiosQueVanAPagar() {
     }
 }
 
+Seconds Bonus::playTime() const {
+    return timePerPick * m_CantidadDeToques + (thisGame == Pirate ? lastBarrelsTime : 0s);
+}
+
 void Bonus::startTheme() {
-    Seconds playTime = timePerPick * m_CantidadDeToques;
     switch (thisGame) {
         case Fruit:
         case Paris:
@@ -77,21 +81,21 @@ void Bonus::startTheme() {
         case Pirate:
             host().BonusThePirateExplication();
             spawner->StartSpawn();
-            after(playTime, [this] { stopSpawning(); });
-            playTime += lastBarrelsTime;
-            // The sand takes a second at full speed, so its one turn lasts the game: 0.09 for three picks.
-            watchEgypt->SetVelocityAnimation(1s / playTime);
+            after(playTime() - lastBarrelsTime, [this] { stopSpawning(); });
+            for (const auto& [picks, speed] : pirateSandSpeeds) {
+                if (picks == m_CantidadDeToques) watchEgypt->SetVelocityAnimation(speed);
+            }
             break;
         case Ocean:
             host().BonusTheOceanSlotExplication();
             spawner->StartSpawn();
-            after(playTime - lastBlowfishTime, [this] { stopSpawning(); });
+            after(playTime() - lastBlowfishTime, [this] { stopSpawning(); });
             break;
         case SugarBariloche:
             host().BonusSugarBarilocheSlotExplication();
             break;
     }
-    after(playTime, [this] { timeOut(); });
+    after(playTime(), [this] { timeOut(); });
 }
 
 void Bonus::sayPicksLeft() const {

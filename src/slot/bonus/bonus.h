@@ -37,6 +37,8 @@ public:
 
     // Awards a game for this many "Bonus" symbols.
     void ActivarBonus(int count);
+    // Of the timed game that is being played.
+    Seconds playTime() const;
     // A pick was won; a windmill stopped out of line reports three zeros.
     void CargoPremios(int money, int stars, int diamonds);
     void AddExtraAwardDobleBonus(int moneyExtra, int diamantExtra, int starExtra);

@@ -6,8 +6,18 @@ void WatchSandController::SetTotalTimes(int howMany) {
     totalTimes = howMany;
     endCounts = 0;
     endAnimationCount->setNumber(howMany);
-    SetVelocityAnimation(0);
+    animationClip->speed = 0;
     animationClip->play();
+}
+
+void WatchSandController::SetVelocityAnimation(float velocity) {
+    sandTime = velocity;
+    animationClip->speed = sandTime / stretch_;
+}
+
+void WatchSandController::stretchAnimation(float factor) {
+    stretch_ = factor;
+    SetVelocityAnimation(sandTime);
 }
 
 void WatchSandController::EndAnimation() {

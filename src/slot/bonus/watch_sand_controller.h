@@ -11,15 +11,19 @@ class WatchSandController : public Behaviour {
 public:
     Ref<Animator> animationClip;   // one turn of the sand, which calls EndAnimation at its end
     Ref<Label> endAnimationCount;  // the turns left
+    float sandTime = 1;            // the speed of the sand
 
     // Fills the glass. The sand waits until it is given a speed.
     void SetTotalTimes(int howMany);
-    void SetVelocityAnimation(float velocity) { animationClip->speed = velocity; }
+    void SetVelocityAnimation(float velocity);
+    // Makes the animation this many times as long as it was built.
+    void stretchAnimation(float factor);
     void EndAnimation();
     void Stop() { animationClip->disable(); }
 
 private:
     int endCounts = 0, totalTimes = 0;
+    float stretch_ = 1;
 };
 
 }  // namespace vellorin
