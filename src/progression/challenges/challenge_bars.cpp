@@ -8,17 +8,7 @@
 namespace vellorin {
 namespace {
 
-constexpr int minute = 60;
-// A frame that is a little early still counts as a tick; otherwise the clock would wait a whole frame more.
-constexpr float shortestTick = 0.75f;
-
-std::string twoPlaces(int number, char filler) {
-    return (number < 10 ? std::string(1, filler) : "") + std::to_string(number);
-}
-
-float share(int part, int whole) {
-    return std::min(static_cast<float>(part) / static_cast<float>(whole), 1.f);
-}
+constexpr int ticksPerSecond = 60, minute = 60;
 
 }  // namespace
 
@@ -28,16 +18,16 @@ int ChallengeTimeBar::totalSeconds() {
 
 void ChallengeTimeBar::update() {
     realTime += frameTime();
-    if (realTime * static_cast<float>(ticksPerSecond) <= shortestTick) return;
+    if (realTime <= limitRealTime) return;
     realTime = 0;
-    miliseg->text = twoPlaces(ticksPerSecond - ++milisegNumber, '0');
+    miliseg->setNumber(ticksPerSecond - ++milisegNumber);
     if (milisegNumber < ticksPerSecond) return;
 
     milisegNumber = 0;
     ++segAcumulated;
     showSeconds();
     if (segAcumulated < totalSeconds()) return;
-    seg->text = "00";
+    miliseg->text = seg->text = "00";
     disable();
     GameData::data->LastSpin();
 }
@@ -45,12 +35,13 @@ void ChallengeTimeBar::update() {
 void ChallengeTimeBar::showSeconds() {
     const int left = totalSeconds() - segAcumulated;
     minits->setNumber(left / minute);
-    seg->text = twoPlaces(left % minute, ' ');
-    bar->fillAmount = share(segAcumulated, totalSeconds());
+    seg->text = (left % minute < 10 ? " " : "") + std::to_string(left % minute);
+    bar->fillAmount = static_cast<float>(segAcumulated) / static_cast<float>(totalSeconds());
 }
 
 void ChallengeMoneyBar::awake() {
     currentGoal = profile().challenges->currentChallengeMoneyGoal;
+    valuePoints = profile().challenges->valuePointChallenge;
     moneyGoal->setNumber(currentGoal);
     moneyWon->setNumber(0);
     redbackbar->fillAmount = bar->fillAmount = 0;
@@ -62,7 +53,11 @@ void ChallengeMoneyBar::AddBar(int currentWon) {
     moneyWon->setNumber(acumulativeWon);
     tween(moneyWon->object()).punchScale(Vec3::all(0.3f), 0.4s, 4, 0.4f);
 
-    const float from = std::exchange(redbackbar->fillAmount, share(acumulativeWon, currentGoal));
+    // The track is as long as the fills grow on the way to the goal.
+    const float trackLength = valuePoints * static_cast<float>(currentGoal);
+    const float barValue = valuePoints * static_cast<float>(currentWon);
+    const float from = redbackbar->fillAmount;
+    redbackbar->fillAmount = std::min(from + barValue / trackLength, 1.f);
     const auto follow = [&fill = bar->fillAmount, from, to = redbackbar->fillAmount](float way) {
         fill = std::max(fill, std::lerp(from, to, way));
     };

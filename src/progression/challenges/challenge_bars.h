@@ -10,7 +10,7 @@ class ChallengeTimeBar : public Behaviour {
 public:
     Ref<Label> miliseg, seg, minits;  // ticks, seconds and minutes
     Ref<Image> bar;
-    int ticksPerSecond = 60;
+    float limitRealTime = 0;  // a tick comes when more frame time than this has gathered
 
     // The length of every challenge: its first phase, and a minute.
     static int totalSeconds();
@@ -41,6 +41,7 @@ public:
 private:
     int currentGoal = 1;
     int acumulativeWon = 0;
+    float valuePoints = 0;  // the growth of the fills for each coin
 };
 
 }  // namespace vellorin

@@ -29,7 +29,6 @@ public:
     TheScene playingThisScene = TheScene::SceneTheLobby;
     bool playingChallenge = false;
     int currentChallengeMoneyGoal = 10000;
-    int currentChallengeMinits = 1;
     int currentChallengeSeg = firstPhaseSeconds;  // a minute follows them
     float valuePointChallenge = 0.003f;           // how much the money bar grows for each coin won
 

@@ -13,7 +13,7 @@ namespace vellorin {
 namespace {
 
 int points() {
-    return std::clamp(profile().SpinPoints(), 0, spinsPerSession);
+    return std::clamp(profile().SpinPoints(), 0, Bar::currentLimit);
 }
 
 bool inChallenge() {
@@ -43,12 +43,12 @@ void Bar::start() {
     if (myBarType == Zone::lobby || inChallenge()) return;
     showSavedBadge();
     showProgress();
-    if (points() == spinsPerSession || profile().OnlyGoToCollect() == 1 || maxChestEarned()) OnBarFull();
+    if (points() == currentLimit || profile().OnlyGoToCollect() == 1 || maxChestEarned()) OnBarFull();
 }
 
 void Bar::showProgress() {
-    textMesh->text = std::to_string(points()) + " / " + std::to_string(spinsPerSession);
-    bar->fillAmount = static_cast<float>(points()) / spinsPerSession;
+    textMesh->text = std::to_string(points()) + " / " + std::to_string(currentLimit);
+    bar->fillAmount = valueToAdd * static_cast<float>(points()) / bar->object().size.x;
     UpdateBarColor();
 }
 
@@ -71,7 +71,7 @@ void Bar::addSavedChest() {
 void Bar::B_AddToBar() {
     if (inChallenge() || BarFull->activeSelf()) return;
     showProgress();
-    if (points() == spinsPerSession && !GameData::data->salioTirosGratis) OnBarFull();
+    if (points() == currentLimit && !GameData::data->salioTirosGratis) OnBarFull();
 }
 
 void Bar::OnBarFull(bool /*onlyGoToCollect*/) {

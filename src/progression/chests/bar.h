@@ -7,6 +7,7 @@
 
 #include "platform/graphics.h"
 #include "presentation/movers.h"
+#include "profile/session.h"
 #include "progression/zone.h"
 
 namespace vellorin {
@@ -15,9 +16,12 @@ class MaxChest;
 
 class Bar : public Behaviour {
 public:
+    static constexpr float valueToAdd = 8.2f;  // the length of the fill for each point
+    static constexpr int currentLimit = spinsPerSession;
+
     Zone myBarType = Zone::InGame;
     Ref<Object> comunBar;               // the bar while it fills
-    Ref<Image> bar;                     // its fill
+    Ref<Image> bar;                     // its fill, as long as the limit's points
     std::array<Picture, 3> barsImages;  // of the fill: at first, from 16 points, and from 21
     Ref<Label> textMesh;
     Ref<Object> BarFull;                       // the panel of a full bar, with the collect control

@@ -39,7 +39,8 @@ void addClock(ChallengeGame& game) {
     Object& plate = barPlate(*game.bars, "Clock", {.at = clockAt, .size = {220, 74}});
     auto& clock = plate.add<ChallengeTimeBar>();
     clock.disable();
-    clock.ticksPerSecond = tuning::challengeTicksPerSecond;
+    // A frame that is a little early still counts as a tick; otherwise the clock would wait a whole frame more.
+    clock.limitRealTime = 0.75f / tuning::challengeTicksPerSecond;
     image(plate, "meta/stopwatch", {.at = {-78, 2}, .scale = 0.5f});
     const TextLook digits = text::number.sized(34);
     clock.minits = label(plate, "", digits.aligned(Align::right), {.at = {-24, 8}, .size = {30, 42}});

@@ -15,6 +15,11 @@ Bar& addBar(Object& holder, Vec2 size, Place fill) {
     bar.comunBar = plate;
     bar.barsImages = {"ui/bar_blue", "ui/bar_green", "ui/bar_gold"};
     bar.bar = progressBar(plate, bar.barsImages[0], fill);
+    // The fill has the length that the points give it, and is enlarged to its track.
+    Object& strip = bar.bar->object();
+    const float enlargement = strip.size.x / (Bar::valueToAdd * Bar::currentLimit);
+    strip.size = strip.size * (1 / enlargement);
+    strip.scale = Vec3::all(enlargement);
     bar.textMesh = label(plate, "", text::number.sized(24), {.at = fill.at, .size = fill.size});
     const float scale = size.y / 200;
     image(plate, "chests/spin_closed", {.at = {110 * scale - size.x / 2, 20 * scale}, .scale = scale});
