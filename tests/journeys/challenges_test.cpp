@@ -52,7 +52,8 @@ TEST_F(Challenge, EnteringTakesFiftyThousandInHandAndCostsHalf) {
     openMenu({{"money", 49999}, {"charactersChallenges", 2}, {"currentlevel", 4}});
     tapWhenReady("AceptTheChallenge");
     tapWhenReady("CloseNeedMoreMoney");
-    EXPECT_TRUE(hasText("Dante Hugh"));
+    for (const char* text : {"Dante Hugh", "You must have", "It costs", "25000", "Prize"})
+        EXPECT_TRUE(hasText(text)) << text;
     EXPECT_EQ(money(), 49999);
 
     prefs().setInt("money", 50000);
@@ -116,6 +117,7 @@ TEST_F(Challenge, AfterTheClockTheFirstLosingSpinLosesAndARematchStartsAfresh) {
     EXPECT_FALSE(hasText("LAST SPIN!"));
     wait(1s);
     EXPECT_TRUE(hasText("LAST SPIN!"));
+    EXPECT_FALSE(hasControl("B_GiveUp"));
 
     const int won = linePay(cue(wins));
     spin();
@@ -134,10 +136,11 @@ TEST_F(Challenge, AfterTheClockTheFirstLosingSpinLosesAndARematchStartsAfresh) {
     EXPECT_EQ(onMoneyBar(), 0);
     EXPECT_EQ(clock(), "1:20");
 
-    tapWhenReady("B_GiveUp", 81s);
+    prefs().setInt("money", 49);
+    tapWhenReady("B_GiveUp");
     tapWhenReady("B_ExitChallenge");
     waitFor("AceptTheChallenge");
-    EXPECT_EQ(money(), left);
+    EXPECT_EQ(money(), 49);
     EXPECT_EQ(storedInt("currentlevel", 1), 1);
     EXPECT_EQ(challengesEnded(), 2);
 }

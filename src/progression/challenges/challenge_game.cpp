@@ -59,14 +59,11 @@ void ChallengeGame::go() {
 
 void ChallengeGame::update() {
     if (!running_) return;
-    const bool open = !GameData::data->challengeDecided();
-    const bool timeUp = lastSpin->activeSelf();
-    const bool atRest = GameData::data->atRest();
-    const bool broke = atRest && outOfCoins();
-    buttonGiveUp->object().setActive(open && (timeUp || broke));
-    buttonGiveUp->setInteractable(atRest);
+    const GameData& data = *GameData::data;
+    const bool stranded = !data.challengeDecided() && data.atRest() && outOfCoins();
+    buttonGiveUp->object().setActive(stranded);
     // The spin that would lose the challenge cannot even be paid for.
-    if (open && timeUp && broke) B_GiveUp();
+    if (stranded && lastSpin->activeSelf()) B_GiveUp();
 }
 
 void ChallengeGame::B_GiveUp() {

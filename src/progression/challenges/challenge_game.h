@@ -1,5 +1,5 @@
 // The panel of a machine in challenge mode. It introduces the goal and the time, counts to three and starts the clock.
-// The machine has no back button then, so the panel also offers to give up once there is nothing left to wait for.
+// The machine has no back button then, so the panel also lets a player out who cannot pay for another spin.
 #pragma once
 
 #include <array>
