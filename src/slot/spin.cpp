@@ -15,7 +15,7 @@ namespace vellorin {
 
 void Spin::start() {
     for (const auto& reel : todasLasHileras) {
-        reel->stopped.subscribe(*this, [this] {
+        reel->SrollAllHilerasFinished.subscribe(*this, [this] {
             if (!reelsTurning()) Hilera_SrollAllHilerasFinished();
         });
     }

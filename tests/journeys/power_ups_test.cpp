@@ -300,7 +300,7 @@ TEST_F(Lesson, OnAGridThatHasWonItPaysOnlyTheDifference) {
         enter({{"CurrentSession", 2}, {"spinPoints", 4}, {"money", purse}}, Slots::ParisFranceSlot);
         tap("B_Spin");
         // As a theme would, on the stop.
-        machine().todasLasHileras.back()->stopped.clear();
+        machine().todasLasHileras.back()->SrollAllHilerasFinished.clear();
         waitUntil([] { return !machine().reelsTurning(); });
         for (int first = 0; first < 3; ++first) machine().AddWinnerExtras(first, 0, symbol::K);
         machine().CheckExternal();

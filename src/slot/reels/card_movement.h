@@ -1,6 +1,6 @@
-// A symbol on a reel. It falls to the bottom, jumps back to the top and there takes the scripted symbol of its own
-// cell. Its place follows from how far the whole reel has turned, so the symbols of a reel keep their spacing at any
-// speed and any frame time.
+// A symbol on a reel, enabled while it falls. At the bottom it jumps back to the top and there takes the scripted
+// symbol of its own cell; after its last lap it runs a little past its rest and eases back. Its place follows from the
+// whole distance that it has travelled, so the symbols of a reel keep their spacing at any speed and any frame time.
 #pragma once
 
 #include "slot/reels/card.h"
@@ -13,21 +13,30 @@ public:
     int posicion = 0;                // its row
     int hilera = 0;                  // its reel, from 0
     bool sale = false;               // it rests in the window, so its symbol is its cell's result
+    Event<const CardMovement&> CardMovementFinished;
 
-    void awake() override { restHeight_ = object().position.y; }
+    void awake() override;
+    void update() override;
 
-    float lapLength() const { return refeUp - refeDown; }
-    // Stands where it is when the reel has turned this far from rest.
-    void fallTo(float travelled);
-    // Stands this far below its rest, with no lap behind it.
-    void settleAt(float depth);
-    // The reel has stopped: the sounds and the punch of a landing.
-    void land();
+    // Falls for this many laps ("vueltas"), and one more.
+    void ActiveCardMovement(int cuantasVueltas);
+    // Faster until it next stops.
+    void AddVelocity(bool withTurbo) { force = withTurbo ? turboForce : hurriedForce; }
+    void PutOriginalVelocity() { force = forceOriginal; }
 
 private:
-    void VuelveAEmpezar() { ChangeIACard(posicion, hilera); }  // "starts again": the jump to the top
+    // World units a second.
+    static constexpr float forceOriginal = 16, hurriedForce = 25, turboForce = 35;
 
+    float lapLength() const { return refeUp - refeDown; }
+    void moveTo(float travelled);
+    void VuelveAEmpezar();  // "starts again": the jump to the top
+    void land();
+    void ResetValues();
+
+    float force = forceOriginal;
     float restHeight_ = 0;
+    float travelled_ = 0, stopsAt_ = 0;  // from rest
     int wraps_ = 0;
 };
 

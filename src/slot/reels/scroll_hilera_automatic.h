@@ -1,5 +1,5 @@
-// One reel ("hilera"). It turns its symbols as one strip for a number of laps, runs a little past their rest, notes
-// what the window shows and eases back. While it is hidden it stands still, and goes on when it is shown again.
+// One reel ("hilera"). It sets its symbols falling together and notes what the window shows when they have stopped.
+// While it is hidden it stands still, and goes on when it is shown again.
 #pragma once
 
 #include <array>
@@ -17,32 +17,21 @@ public:
     std::vector<Ref<CardMovement>> movimientoDeLasCartas;  // its symbols, evenly spaced over one lap
     // The identifiers on which it stopped, by row; empty while it turns.
     std::array<std::string_view, rowCount> BarajaGanadoraEnHilera;
-    EventList stopped;
+    EventList SrollAllHilerasFinished;  // all its symbols have stopped
 
-    void awake() override { noteSymbols(); }
-    void update() override;
+    void awake() override;
 
     void ActiveRow();
-    bool turning() const { return turning_; }
+    bool turning() const;
 
     void TurboOn() { cantidadDeVueltas = 0; }
     void TurboOff() { cantidadDeVueltas = id; }
-    // Faster until the reel next stops.
-    void AddForce(bool withTurbo) { force = withTurbo ? turboForce : hurriedForce; }
-    void PutOriginalVelocity() { force = normalForce; }
+    void AddForce(bool withTurbo);
+    void PutOriginalVelocity();
 
 private:
-    // World units a second.
-    static constexpr float normalForce = 16, hurriedForce = 25, turboForce = 35;
-
-    void stop();
-    void settleAt(float depth);
-    void noteSymbols();
-
-    float force = normalForce;
-    float travelled_ = 0;  // from rest
-    float stopsAt_ = 0;
-    bool turning_ = false;
+    void noteSymbol(const CardMovement& card);
+    void symbolStopped(const CardMovement& card);
 };
 
 }  // namespace vellorin
