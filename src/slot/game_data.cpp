@@ -208,7 +208,7 @@ void GameData::CorrutineActualizeCredit(bool exitScene) {
     interruptWin();
     nextStep_ = after(0.25s, [this] {
         credit();
-        GameManager::gameManager->DoAutoSpin();
+        GameManager::gameManager->SpinFinishAndEfectsAwardsFinish();
     });
     if (exitScene) GameManager::gameManager->leaveAfter(0.5s);
 }

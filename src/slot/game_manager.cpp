@@ -94,7 +94,7 @@ void GameManager::FinishSpin() {
 void GameManager::ResetCurrentGame() {
     chestDarkening_.cancel();
     chestLines_.cancel();
-    for (const auto& hint : {inividorTouch2, blacken2, handTuto3}) hint->hide();
+    for (const auto& hint : {inividorTouch2, blacken2, handTuto3, handTutoGuardarCofre}) hint->hide();
     currentTiro = profile().currentTiros();
     OffChatCharacter();
     SpecificResult::instance->ResetResults();

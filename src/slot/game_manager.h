@@ -40,10 +40,11 @@ public:
 
     // The darkening and the blocker of the introduction and the power-up lesson, and those of the spin chest.
     Ref<Object> blacken, inividorTouch, blacken2, inividorTouch2;
-    Ref<Object> effect2D, buttonNext;  // the introduction's highlight and its continue button
-    Ref<Button> buttonBit;             // is pressed for the player when the introduction ends
-    // The hands at the collect control, the bets, the lines control, the reels and the spin control.
-    Ref<Object> handTuto3, handTutoMasApuesta, handTutoMasLineas, handTutoMasVelocity, handTutoSpin;
+    Ref<Object> effect2D, buttonNext;             // the introduction's highlight and its continue button
+    Ref<Button> buttonBit;                        // is pressed for the player when the introduction ends
+    Ref<Object> handTuto3, handTutoGuardarCofre;  // the hands at the controls that collect and save the spin chest
+    // Those at the bets, the lines control, the reels and the spin control.
+    Ref<Object> handTutoMasApuesta, handTutoMasLineas, handTutoMasVelocity, handTutoSpin;
     // Those of the power-up lesson: at the power-up's button, at the card, and at the refill.
     Ref<Object> handTuto1PowerUpPoint, handTuto2, handTuto4;
     Ref<PowerUpTutoManager> powerUpTutoManager;
@@ -69,6 +70,8 @@ public:
     void FinishSpin();
     // The spin has won nothing.
     void FinishSpinPerdioPremio();
+    // Its win has been shown and credited.
+    void SpinFinishAndEfectsAwardsFinish() { DoAutoSpin(); }
     // A spin chest has been saved, and a new session begins in the machine.
     void ResetCurrentGame();
 
@@ -90,7 +93,6 @@ public:
     void ActualiceTotalCredit();
     void CancelAutoSpin();
     void DoAutoSpin();
-    void SpinFinishAndEfectsAwardsFinish() { DoAutoSpin(); }
     void PutCharacterCelebreiting();
     void b_PlaySoundAppearsCoin();
     void b_PlaySoundMenu();

@@ -162,6 +162,7 @@ void GameManager::explainSpinChest() {
     } else if (thisChestFillsMax()) {
         say(maxReached);
     } else if (session == Session::Session9) {
+        handTutoGuardarCofre->show();
         say(wow);
         say(canSave);
     }

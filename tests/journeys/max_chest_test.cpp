@@ -38,7 +38,9 @@ TEST_F(SavedChests, ABarIsSavedFromTheNinthSessionOn) {
     EXPECT_EQ(storedInt("CurrentSession"), 8);
 
     fillBar(0, 3, 0, {{"CurrentSession", 8}});
-    tap("B_SaveChest");
+    ASSERT_TRUE(shows("Hand at the save"));
+    game().touch(engine().find("Hand at the save")->worldPosition().xy());
+    EXPECT_FALSE(shows("Hand at the save"));
     EXPECT_EQ(storedInt("countChestSaved"), 1);
     EXPECT_EQ(storedInt("CurrentSession"), 9);
     EXPECT_EQ(storedInt("MaxChestDesbloqueado"), 1);

@@ -37,7 +37,7 @@ void CharacterMainCard::SetMyIdentity(const CardIdentity& identity) {
 
 void CharacterMainCard::ShowPowerUps() {
     for (std::size_t place = 0; place < std::min(m_myPowerUps.size(), powerUps.size()); ++place) {
-        after(0.5s + place * 1s, [this, place] { powerUps[place]->object().show(); });
+        after(0.5s + place * 1s, [this, place] { powerUps[place]->SetAndActive(powerUps[place]->thisPowerUp); });
     }
 }
 

@@ -138,7 +138,7 @@ void buildCharacterChest(Object& root) {
     show.at(selfOpens + untilTurn).subscribe(invitation, &Object::show);
     show.at(handIsDealt).subscribe(guard, &Object::hide);
     script.finalStats.subscribe(guard, &Object::show);
-    script.finalStats.subscribe(invitation, &Object::hide);
+    script.finalStats.subscribe(invitation.add<CardBonusDiario>(), &CardBonusDiario::EndAnimation);
 }
 
 }  // namespace vellorin

@@ -87,8 +87,9 @@ void addSpinBar(MachineScene& machine) {
     button(full, "B_GoToCollect", style::confirm, words::collect, right).onTap(bar, &Bar::B_GoToCollect);
     addSavedBadge(bar, {-98, 18});
 
-    const Vec2 collectAt = machineLayout::spinBarAt + panel.at + right.at;
-    machine.gameManager.handTuto3 = hand(machine.hands, "Hand at the chest", collectAt + Vec2{62, -20});
+    const Vec2 fingertip = machineLayout::spinBarAt + panel.at + Vec2{62, -20};
+    machine.gameManager.handTuto3 = hand(machine.hands, "Hand at the chest", fingertip + right.at);
+    machine.gameManager.handTutoGuardarCofre = hand(machine.hands, "Hand at the save", fingertip + middle.at);
     machine.spin.spinFinished.subscribe(bar, &Bar::B_AddToBar);
     machine.gameData.spinBar = bar;
 }

@@ -89,6 +89,7 @@ PowerUp& addButton(MachineScene& scene, UsePowerUps& service, const PowerUpLook&
     SimpleZoomEffect& bounce = punch(icon.object(), 0.25f);
     service.UIPowerUpIcons.emplace_back(bounce);
     root.add<Button>().onTap(powerUp, &PowerUp::SpendThis).onTap(bounce, &Behaviour::enable);
+    powerUp.refused.subscribe(service, &UsePowerUps::AvisarQueNoSePuede);
     return powerUp;
 }
 

@@ -38,6 +38,7 @@ void PowerUp::SpendThis() {
     } else {
         playSound(GameSounds::itCanNot);
         manager.NoSePuedeUsarPowerUp();
+        refused.raise();
     }
 }
 

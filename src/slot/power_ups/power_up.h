@@ -25,6 +25,7 @@ public:
     Ref<Object> effect1;                 // shown after a refill
     Ref<PopUpBuy> popUpBuy;
     EventList feedBackReloadPowerUps;  // the refill's pop-up has opened
+    EventList refused;                 // it was touched when power-ups cannot be used
     Event<bool> usableChanged;
 
     void start() override { StartSet(); }
