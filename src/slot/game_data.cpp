@@ -40,9 +40,13 @@ void GameData::SetearApuesta(int apuestaActual) {
     keys::bet.set(std::to_string(actualApuesta));
 }
 
+void GameData::UpdateBet() {
+    m_currentBet = stakeOf(actualApuesta);
+}
+
 void GameData::SetBigWinLimits() {
-    const int stake = stakeOf(actualApuesta);
-    bigWinLimits_ = {5 * stake, 10 * stake, 15 * stake, 20 * stake};
+    UpdateBet();
+    bigWinLimits_ = {5 * m_currentBet, 10 * m_currentBet, 15 * m_currentBet, 20 * m_currentBet};
 }
 
 // ---- The start of a spin
@@ -63,10 +67,10 @@ bool GameData::Spin() {
 
 bool GameData::RestBet() {
     if (!salioTirosGratis) {
-        const int stake = stakeOf(actualApuesta);
-        if (!profile().CanIRest(stake)) return false;
+        UpdateBet();
+        if (!profile().CanIRest(m_currentBet)) return false;
         interApuesta = actualApuesta;
-        profile().AddMoney(-stake);
+        profile().AddMoney(-m_currentBet);
         guiManager->ActualizeTotalCredit(false);
     }
     booked_ = {};

@@ -49,10 +49,11 @@ public:
     // ---- The bet ("apuesta")
 
     int ActualApuesta() const { return actualApuesta; }
+    int InterApuesta() const { return interApuesta; }
     void SetearApuesta(int apuestaActual);
     void SetBigWinLimits();
     // The stake of the last paid spin, by which its bonus game pays, whatever bet has been chosen since.
-    int CurrentBET() const { return stakeOf(interApuesta); }
+    int CurrentBET() const { return stakeOf(InterApuesta()); }
 
     // ---- The start of a spin
 
@@ -127,6 +128,7 @@ private:
         bool freeGames = false, bonus = false;
     };
 
+    void UpdateBet();
     int owe(int total, int& alreadyOwed);
     void credit();
     void startCountUp();
@@ -141,6 +143,7 @@ private:
     void settleLastWin();
 
     int actualApuesta = 1;                                     // the chosen multiplier
+    int m_currentBet = stakeOf(1);                             // its stake
     int interApuesta = 1;                                      // that of the last paid spin
     std::array<int, 4> bigWinLimits_{1000, 2000, 3000, 5000};  // in the order of AwardToShow
     int cantidadTirosGratis = 0, cantidadBonus = 0;            // the scatters that won each feature

@@ -42,15 +42,17 @@ void BubbleBonusManager::StarEffect() {
     const int pick = randomRange(0, static_cast<int>(fotTheEffect.size()));
     const Ref<Object> star = fotTheEffect[static_cast<std::size_t>(pick)];
     star->show();
-    tween(*star).colorTo({1, 0, 0}, 0.2s).onComplete([this, star] { tween(*star).colorTo({}, 0.1s); });
+    tween(*star).colorTo({1, 0, 0}, 0.2s).onComplete([this, star] { ReturnTheColor(*star); });
     playSound(GameSounds::bubbleBonusEffect);
-    after(countEffects < 3   ? 0.6s
-          : countEffects < 6 ? 0.3s
-                             : 0.15s,
-          [this, star] {
-              star->hide();
-              ++countEffects < MAXIMUMEFFECTS ? StarEffect() : PayNewStar();
-          });
+    const Seconds flash = countEffects < 3 ? 0.6s : countEffects < 6 ? 0.3s : 0.15s;
+    after(flash, [this, star] {
+        star->hide();
+        ++countEffects < MAXIMUMEFFECTS ? StarEffect() : PayNewStar();
+    });
+}
+
+void BubbleBonusManager::ReturnTheColor(Object& star) {
+    tween(star).colorTo({}, 0.1s);
 }
 
 void BubbleBonusManager::PayNewStar() {

@@ -29,6 +29,7 @@ private:
     void SetBubble();
     void ShotEffectPutStar();
     void StarEffect();
+    void ReturnTheColor(Object& star);
     void PayNewStar();
     void PayBubbleBonus(std::size_t wich);
 

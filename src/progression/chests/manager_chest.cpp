@@ -162,7 +162,7 @@ void ManagerChest::SceneCurrentOff() {
 }
 
 void ManagerChest::SceneCurrentOn() {
-    offOn->restore();
+    currentScene == TheScene::SceneTheLobby ? offOn->LoobyRestore() : offOn->GameRestore();
     if (LobbyManager* lobby = LobbyManager::find()) lobby->UpdateAllBarsGui();
     if (GameManager::gameManager) GameManager::gameManager->ActualiceTotalCredit();
 }

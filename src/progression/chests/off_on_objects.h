@@ -19,11 +19,13 @@ public:
 
     void LoobyOff() { hide({rutaLobbyCanvas, rutaCanvasMain, rutaLobbyBackgroundGeneral}); }
     void GameOff() { hide({rutaGameCanvas, rutaGameBackgroundGeneral, rutaBonusGame, rutaBonusBackground}); }
-    // Shows all that was hidden since the last time.
-    void restore();
+    // Both show all that was hidden since the last time.
+    void LoobyRestore() { restore(); }
+    void GameRestore() { restore(); }
 
 private:
     void hide(std::initializer_list<std::string_view> roots);
+    void restore();
 
     std::vector<Ref<Object>> currentGoes;
 };

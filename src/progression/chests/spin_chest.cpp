@@ -8,7 +8,7 @@ namespace vellorin {
 namespace {
 
 // The count of completed chests from which the next one deals a silver card.
-constexpr StoredInt silverCharacterHowLong{"silverCharacterHowLong", 2};
+constexpr StoredInt SilverCharacterHowLong{"silverCharacterHowLong", 2};
 constexpr int chestsBetweenSilvers = 25;
 
 constexpr std::array starsOfFirstSessions{2, 2, 3, 5, 4};
@@ -16,7 +16,7 @@ constexpr std::array starsOfFirstSessions{2, 2, 3, 5, 4};
 }  // namespace
 
 void SpinChest::awake() {
-    dealtSilver_ = profile().CantidadDeCofresCobrados() >= silverCharacterHowLong.get();
+    dealtSilver_ = profile().CantidadDeCofresCobrados() >= SilverCharacterHowLong.get();
     CharactersManager& dealer = *CharactersManager::instance;
     deal(dealtSilver_ ? dealer.GiveSilverCharacter() : dealer.GiveBronzeCharacter());
 }
@@ -66,7 +66,7 @@ void SpinChest::Collect() {
     for (int i = 0; i < howCharactersPay; ++i) player.NewCharacter(*cardCharacterThatIWillPay);
     // Only now, so that a chest which was opened and never collected still holds its silver card.
     if (dealtSilver_)
-        silverCharacterHowLong.set(saturatingAdd(player.CantidadDeCofresCobrados(), chestsBetweenSilvers));
+        SilverCharacterHowLong.set(saturatingAdd(player.CantidadDeCofresCobrados(), chestsBetweenSilvers));
     player.SetCountChestSaved(0);
     player.SetOnlyGoToCollect(0);
     // Later sessions were climbed when the chest was saved or sent to be collected.

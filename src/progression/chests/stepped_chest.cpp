@@ -22,6 +22,10 @@ void SteppedChest::StartPayChest() {
             results[i]->SetMyIdentity(typeAwardOf(awards_[i].currency), awards_[i].amount);
         }
     }
+    ActualizeShowChest();
+}
+
+void SteppedChest::ActualizeShowChest() {
     if (IndexSteps >= awards_.size()) return;
     const auto [currency, amount] = awards_[IndexSteps];
     title->text = currencyName(currency).str();

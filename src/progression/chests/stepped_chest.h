@@ -46,6 +46,8 @@ protected:
     std::size_t IndexSteps = 0;
 
 private:
+    void ActualizeShowChest();  // shows the current award
+
     std::vector<Award> awards_;
     int m_levelOfCharacter = 0;  // 0: not owned
 };

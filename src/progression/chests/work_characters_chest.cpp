@@ -8,6 +8,10 @@ void WorkCharactersChest::SetWorker(const CharacterCard& characterCard) {
     workerCard->CopyCharacter(characterCard);
     countMoneyIWillPay = characterCard.m_currentCoinsSalary;
     countDiamantIWillPay = characterCard.m_currentDiamontSalary;
+    StartBonus();
+}
+
+void WorkCharactersChest::StartBonus() {
     diamonds->set(Consumibles::diamond, countDiamantIWillPay);
     coins->set(Consumibles::money, countMoneyIWillPay);
     playSound(MenuSounds::payCharacterWorked);

@@ -17,6 +17,8 @@ public:
     void Collect();
 
 private:
+    void StartBonus();  // shows the salary
+
     int countDiamantIWillPay = 0, countMoneyIWillPay = 0;
 };
 

@@ -48,8 +48,13 @@ void DobleBonusManager::B_CheckAndActive() {
         profile().AddDobleBonusPoints(currentDobleBonus);
     }
     index = 0;
-    after(1s, [this] { PrenderEfectoBonus(); });
+    after(1s, [this] { ActiveThis(); });
     if (currentDobleBonus < lampCount) butonCollect->show();
+}
+
+void DobleBonusManager::ActiveThis() {
+    object().show();
+    PrenderEfectoBonus();
 }
 
 void DobleBonusManager::PrenderEfectoBonus() {

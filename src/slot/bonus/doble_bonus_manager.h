@@ -33,6 +33,7 @@ public:
 private:
     void b_CheckAndUpdateDescription();
     void B_CheckAndActive();
+    void ActiveThis();
     void PrenderEfectoBonus();  // lights the next lamp
     void ActivarPagarPremio();  // offers the chest
     void AllOff();
