@@ -77,21 +77,51 @@ TEST_F(FirstLoop, ANewPlayerPicksACharacterPlaysCollectsLevelsUpAndFindsItAllAga
     EXPECT_FALSE(hasControl("PayChestSpin"));
 }
 
-// The chest must wait for the feature, and be offered when it is over.
+// The chest must wait for the feature, and be offered once when it is over.
 TEST_F(FirstLoop, AFeatureOnTheLastSpinIsPlayedBeforeTheChestIsCollected) {
-    for (const std::string_view scatter : {symbol::Free, symbol::Bonus}) {
-        SCOPED_TRACE(scatter);
-        enter({{"spinPoints", 0}, {"OnlyGoToCollect", 0}, {"countChestSaved", 0}});
-        cue([&](const Grid& grid) { return has(scatter, grid); });
-        tally = 0;
-        keepBooks();
-        tapWhenReady("B_Spin");
-        waitUntil([&] { return GameData::data->ThereAreBonusOrFreeGames(); });
-        profile().SetSpinPoints(25);
-        GameManager::gameManager->currentTiro = 25;
-        playUntilTheBarIsCollected();
-        EXPECT_EQ(money(), purse + tally);
-        waitFor("PayChestSpin");
+    // A chest that can only be collected, one that could be saved, and one that fills the MAX chest.
+    const struct {
+        int session, savedBefore, savedAfter;
+        bool fillsMax;
+    } bars[]{{4, 0, 0, false}, {9, 1, 2, false}, {9, 2, 3, true}};
+    for (const auto& bar : bars) {
+        for (const std::string_view scatter : {symbol::Free, symbol::Bonus}) {
+            SCOPED_TRACE(testing::Message() << scatter << " with " << bar.savedBefore << " saved");
+            enter({{"spinPoints", 0},
+                   {"OnlyGoToCollect", 0},
+                   {"countChestSaved", bar.savedBefore},
+                   {"MaxChestDesbloqueado", 1},
+                   {"MaxChestMaximum", 3},
+                   {"dobleBonusFruitSlot", 0}});
+            cue([&](const Grid& grid) { return has(scatter, grid); });
+            auto& script = const_cast<GridList&>(SpecificResult::instance->sessionList());
+            script[25] = script[static_cast<std::size_t>(profile().SpinPoints()) + 1];
+            profile().SetSpinPoints(24);
+            keys::session.set(bar.session);
+            tally = 0;
+            keepBooks();
+            spin();
+            ASSERT_TRUE(GameData::data->ThereAreBonusOrFreeGames());
+            EXPECT_EQ(hasControl("B_GoToCollect"), scatter == symbol::Bonus && !bar.fillsMax);
+            while (GameData::data->ThereAreBonusOrFreeGames()) {
+                ASSERT_LT(gameTime(), 900) << screen();
+                for (const char* control : {"B_GoToCollect", "B_Collect", "StartFreeGames", "FinishAll",
+                                            "StartBonusGame", "b_CargarElPremioEnElBonus", "FinishBonus"}) {
+                    game().tap(control);
+                }
+                wait(0.25s);
+            }
+            wait(2s);
+            EXPECT_EQ(money(), purse + tally);
+            EXPECT_FALSE(hasControl("B_Spin"));
+            if (bar.fillsMax) {
+                tap("B_Collect");
+                collectChest();
+            }
+            tapWhenReady("B_GoToCollect");
+            waitFor("PayChestSpin");
+            EXPECT_EQ(storedInt("countChestSaved"), bar.savedAfter);
+        }
     }
 }
 

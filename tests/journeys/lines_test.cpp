@@ -80,6 +80,19 @@ TEST_F(Lines, ABoughtLinePaysAndTheLastPointClosesTheShop) {
     EXPECT_EQ(money(), wealth - 500 - stake + linePay(grid, 6));
 }
 
+TEST_F(Lines, APopUpThatIsStillShowingSellsNoOwnedLineAndNoneWithoutAPoint) {
+    arrive({});
+    tap("OpenLines");
+    tapWhenReady("ActivePopUpBuy(0)");
+    prefs().setInt("linePointsFruitSlot", 0);
+    tapWhenReady("B_TryToBuyTheLine");
+    prefs().setInt("linePointsFruitSlot", 1);
+    profile().SaveNewLineInSlot(0, Slots::None);
+    tap("B_TryToBuyTheLine");
+    EXPECT_EQ(money(), wealth);
+    EXPECT_EQ(storedInt("linePointsFruitSlot"), 1);
+}
+
 TEST_F(Lines, OnlyAVipHalvesThePriceAndOnlyOfTheLineOnShow) {
     arrive({{"money", 1000}});
     tap("OpenLines");

@@ -86,6 +86,15 @@ TEST_F(SavedChests, EveryMaxStagePaysOnceWhereverTheGameIsKilled) {
     }
 }
 
+// The screen is the store's, and asks for the lobby's sounds by their numbers.
+TEST_F(SavedChests, AMaxChestInAMachinePlaysTheMachinesSounds) {
+    fillBar(1, 3, 2);
+    game().takeEvents();
+    tap("B_Collect");
+    openChest();
+    EXPECT_THAT(recorded().sounds, testing::IsSupersetOf({"openChest", "pirinpinpin", "marimba", "turnThePage"}));
+}
+
 TEST_F(SavedChests, TheLobbyPaysAMaxChestThatWasLeftFull) {
     fillBar(1, 3, 2);
     restart();

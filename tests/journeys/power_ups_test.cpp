@@ -1,3 +1,5 @@
+#include "progression/chests/bar.h"
+#include "progression/chests/manager_chest.h"
 #include "support/machine_journey.h"
 
 namespace vellorin {
@@ -73,6 +75,7 @@ TEST_F(PowerUpsInPlay, EachRewritesTheGridIsSpentOnceAndPaysWhatItMakes) {
         EXPECT_EQ(onReels(), rewritten(grid)) << each.button;
         EXPECT_EQ(money(), before + linePay(rewritten(grid))) << each.button;
         EXPECT_EQ(stock(), each.left);
+        EXPECT_FLOAT_EQ(GameData::data->spinBar->bar->fillAmount, static_cast<float>(points) / 25);
 
         tap(each.button);
         EXPECT_FALSE(choosing()) << "the grid has won";
@@ -162,6 +165,11 @@ TEST_F(PowerUpsInPlay, AVipHalvesThePriceOncePerOpening) {
     tap("B_TryToBuyPowerUp");
     EXPECT_EQ(wilds(), 0);
     wait(1.3s);
+    EXPECT_FALSE(hasControl("B_ShowedVideo"));
+    // Nor does a chest that comes and goes bring a second halving.
+    ManagerChest::instance->PayChest(Chests::LineChest);
+    ManagerChest::instance->FinishChest(false);
+    wait(1s);
     EXPECT_FALSE(hasControl("B_ShowedVideo"));
     tap("B_TryToBuyPowerUp");
     EXPECT_EQ(profile().Diamond(), tuning::startingDiamonds - 7);
