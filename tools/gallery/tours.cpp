@@ -188,8 +188,8 @@ Tours play() {
         {"challenge-poor", beginner(6), [](Visitor& v) { v.tap("OpenChallenges").tap("AceptTheChallenge").shot("refusal"); }},
         {"challenge-lost", regular({{"charactersChallenges", 2}, {"currentlevel", 5}}), [](Visitor& v) {
             v.tap("OpenChallenges").shot("menu").tap("AceptTheChallenge").waitFor("StarChallenge").shot("introduction");
-            v.tap("StarChallenge").shot("count", 1.6s).land(wins).shot("play", 4s).waitFor("B_GiveUp").shot("last-spin");
-            v.tap("B_GiveUp").waitFor("B_ButtonRematch").shot("end"); }},
+            v.tap("StarChallenge").shot("count", 1.6s).land(wins).shot("play", 4s).shot("last-spin", 80s);
+            v.land(pays(0, 1)).waitFor("B_ButtonRematch").shot("end"); }},
         {"challenge-won", regular(), [](Visitor& v) {
             v.tap("OpenChallenges").tap("AceptTheChallenge").tap("StarChallenge").tap("ChangeBit(100)").land(pays(500, 100000));
             v.waitFor("ButtonCollectWin").shot("end", 4s); }},
