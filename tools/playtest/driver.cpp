@@ -128,6 +128,7 @@ void Driver::pressKey(char key) {
 
 void Driver::shot(const std::filesystem::path& file) {
     draw();
+    window_->finishLoading();
     draw();  // text is at its sharpest once its size has held for a frame
     window_->savePng(file);
 }

@@ -114,8 +114,9 @@ void SdlCanvas::drawQuads(const Brush& brush, std::span<const Quad> quads) {
         SDL_Texture* texture = nullptr;
         bool opaque = brush.blend == Blend::normal && color.a >= 1 && area >= areaWorthABatch;
         if (brush.picture) {
-            if (!sheet) sheet = &textures_.sheet(*brush.picture, brush.grey);
-            texture = textures_.level(*sheet, magnificationOf(quad, *brush.picture) * viewport_.scale());
+            const float magnification = magnificationOf(quad, *brush.picture) * viewport_.scale();
+            if (!sheet) sheet = &textures_.sheet(*brush.picture, brush.grey, magnification);
+            texture = textures_.level(*sheet, magnification);
             opaque = opaque && showsOnlyOpaque(quad, *brush.picture, *sheet);
         }
         const Rect seen = grown(bounds.intersection(clip_), 0.25f);

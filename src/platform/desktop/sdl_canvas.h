@@ -17,6 +17,7 @@ public:
 
     void beginFrame(Viewport viewport);
     void endFrame();
+    void finishLoading() { textures_.finishLoading(); }
 
     void drawQuads(const Brush& brush, std::span<const Quad> quads) override;
     void drawText(std::string_view text, const TextStyle& style, const Rect& box, const Transform& toWorld,

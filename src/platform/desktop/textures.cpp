@@ -17,6 +17,7 @@ struct Pixel {
 constexpr float backgroundWidth = 1000;
 constexpr std::uint64_t framesKeptIdle = 30 * 60, framesBackgroundKeptIdle = 2 * 60;
 constexpr int mostLevels = 4;
+constexpr float softBeyond = 1.1f;  // window pixels to one of a picture
 
 sdl::Surface makeSurface(int width, int height) {
     return sdl::Surface(sdl::need(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, pixelFormat), "out of memory"));
@@ -42,6 +43,13 @@ bool isOpaque(const SDL_Surface& surface, int margin) {
     return true;
 }
 
+// Glows and rays are mostly translucent, and look the same at any density.
+bool hasBody(SDL_Surface& surface) {
+    int solid = 0;
+    forEachPixel(surface, [&solid](const Pixel& pixel) { solid += pixel.a == 255; });
+    return solid * 10 > surface.w * surface.h;
+}
+
 void premultiply(Pixel& pixel) {
     if (pixel.a == 255) return;
     for (Uint8* channel : {&pixel.b, &pixel.g, &pixel.r}) {
@@ -52,6 +60,15 @@ void premultiply(Pixel& pixel) {
 // The look of something locked: its brightness alone, a little dimmed.
 void drainColor(Pixel& pixel) {
     pixel.r = pixel.g = pixel.b = static_cast<Uint8>((pixel.r * 66 + pixel.g * 128 + pixel.b * 26) / 256);
+}
+
+sdl::Surface decode(const std::filesystem::path& file, bool grey, bool premultiplied) {
+    const std::string failure = "the picture " + file.string() + " cannot be read";
+    sdl::Surface surface(sdl::need(IMG_Load(file.c_str()), failure));
+    surface.reset(sdl::need(SDL_ConvertSurfaceFormat(surface.get(), pixelFormat, 0), failure));
+    if (grey) forEachPixel(*surface, drainColor);
+    if (premultiplied) forEachPixel(*surface, premultiply);
+    return surface;
 }
 
 sdl::Surface halved(SDL_Surface& surface) {
@@ -93,7 +110,7 @@ sdl::Texture makeTexture(SDL_Renderer* renderer, int width, int height) {
 }
 
 void Textures::beginFrame(float windowScale) {
-    const int density = windowScale > 1.1f ? 2 : 1;
+    const int density = windowScale > softBeyond ? 2 : 1;
     if (std::exchange(density_, density) != density) sheets_.clear();
     if (++frame_ % 30 != 0) return;
     std::erase_if(sheets_, [this](const auto& entry) {
@@ -102,41 +119,57 @@ void Textures::beginFrame(float windowScale) {
     });
 }
 
-const Textures::Sheet& Textures::sheet(const PictureInfo& picture, bool grey) {
+const Textures::Sheet& Textures::sheet(const PictureInfo& picture, bool grey, float magnification) {
     Sheet& found = sheets_[{&picture, grey}];
     if (found.levels.empty()) found = load(picture, grey);
     found.lastDrawn = frame_;
+    if (magnification > softBeyond && std::exchange(found.sharpens, false)) {
+        found.denser =
+            std::async(std::launch::async, decode, assets_.pictureFile(picture.name, 2), grey, format_.premultiplied());
+    }
+    if (found.denser.valid() && found.denser.wait_for(0s) == std::future_status::ready) adoptDenser(found);
     return found;
 }
 
 SDL_Texture* Textures::level(const Sheet& sheet, float magnification) const {
     std::size_t index = 0;
-    for (float share = magnification / static_cast<float>(density_); share < 0.55f; share *= 2) {
+    for (float share = magnification / static_cast<float>(sheet.density); share < 0.55f; share *= 2) {
         if (index + 1 == sheet.levels.size()) break;
         ++index;
     }
     return sheet.levels[index].get();
 }
 
+void Textures::finishLoading() {
+    for (auto& [key, sheet] : sheets_) {
+        if (sheet.denser.valid()) adoptDenser(sheet);
+    }
+}
+
 Textures::Sheet Textures::load(const PictureInfo& picture, bool grey) const {
-    const std::string file = assets_.pictureFile(picture.name, density_);
-    const std::string failure = "the picture " + picture.name + " cannot be read";
-    sdl::Surface surface(sdl::need(IMG_Load(file.c_str()), failure));
-    surface.reset(sdl::need(SDL_ConvertSurfaceFormat(surface.get(), pixelFormat, 0), failure));
-
-    Sheet loaded{.opaque = isOpaque(*surface, 0)};
+    sdl::Surface surface = decode(assets_.pictureFile(picture.name, density_), grey, format_.premultiplied());
+    const bool scales = picture.border <= 0 && picture.size.x < backgroundWidth;
+    Sheet loaded{.density = density_, .sharpens = density_ == 1 && scales && hasBody(*surface)};
+    loaded.opaque = isOpaque(*surface, 0);
     loaded.opaqueMiddle = picture.border > 0 && isOpaque(*surface, static_cast<int>(picture.border) * density_);
-    if (grey) forEachPixel(*surface, drainColor);
-    if (format_.premultiplied() && !loaded.opaque) forEachPixel(*surface, premultiply);
 
-    const int levels = picture.border > 0 || picture.size.x >= backgroundWidth ? 1 : mostLevels;
-    for (int index = 0; index < levels; ++index) {
+    for (int index = 0; index < (scales ? mostLevels : 1); ++index) {
         if (index > 0) surface = halved(*surface);
-        SDL_Texture* texture = loaded.levels.emplace_back(makeTexture(renderer_, surface->w, surface->h)).get();
-        SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch);
+        loaded.levels.push_back(upload(*surface));
         if (std::min(surface->w, surface->h) < 48) break;
     }
     return loaded;
+}
+
+sdl::Texture Textures::upload(const SDL_Surface& surface) const {
+    sdl::Texture texture = makeTexture(renderer_, surface.w, surface.h);
+    SDL_UpdateTexture(texture.get(), nullptr, surface.pixels, surface.pitch);
+    return texture;
+}
+
+void Textures::adoptDenser(Sheet& sheet) const {
+    sheet.levels.insert(sheet.levels.begin(), upload(*sheet.denser.get()));
+    sheet.density = 2;
 }
 
 }  // namespace vellorin

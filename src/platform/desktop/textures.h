@@ -1,7 +1,9 @@
 // The pictures as textures. Each is loaded when it is first drawn, at the density that the window needs, and dropped
 // when it has not been drawn for a while. Smaller copies keep a picture smooth when it is drawn well below its size.
+// A picture that is drawn enlarged gets its denser copy too, read in the background so that no frame waits for it.
 #pragma once
 
+#include <future>
 #include <map>
 #include <vector>
 
@@ -30,6 +32,9 @@ class Textures {
 public:
     struct Sheet {
         std::vector<sdl::Texture> levels;  // each half the size of the one before
+        int density = 1;                   // of the first
+        bool sharpens = false;             // a denser copy would look better, and has not been sent for
+        std::future<sdl::Surface> denser;
         bool opaque = false;
         bool opaqueMiddle = false;  // of a nine-slice
         std::uint64_t lastDrawn = 0;
@@ -39,12 +44,16 @@ public:
         : renderer_(renderer), assets_(assets), format_(format) {}
 
     void beginFrame(float windowScale);
-    const Sheet& sheet(const PictureInfo& picture, bool grey);
-    // The copy for drawing each pixel of the picture's own size over `magnification` pixels of the window.
+    // `magnification` is the window's pixels to each one of the picture's own size.
+    const Sheet& sheet(const PictureInfo& picture, bool grey, float magnification);
     SDL_Texture* level(const Sheet& sheet, float magnification) const;
+    // Waits for the denser copies that are being read.
+    void finishLoading();
 
 private:
     Sheet load(const PictureInfo& picture, bool grey) const;
+    sdl::Texture upload(const SDL_Surface& surface) const;
+    void adoptDenser(Sheet& sheet) const;
 
     SDL_Renderer* renderer_;
     const AssetFolder& assets_;

@@ -112,6 +112,10 @@ void Window::finish() {
     SDL_RenderReadPixels(parts_->renderer.get(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
 }
 
+void Window::finishLoading() {
+    parts_->canvas.finishLoading();
+}
+
 void Window::savePng(const std::filesystem::path& file) {
     const auto [width, height] = parts_->pixels();
     const sdl::Surface shot(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));

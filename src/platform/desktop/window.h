@@ -26,6 +26,8 @@ public:
     void present();
     // Returns once every pixel of what was drawn has been worked out.
     void finish();
+    // Returns once the pictures that were drawn enlarged are ready at their sharpest.
+    void finishLoading();
     void savePng(const std::filesystem::path& file);
 
     void setVerticalSync(bool synchronised);
