@@ -24,3 +24,7 @@ add_dependencies(tests vellorin playtest) # some tests run them
 enable_testing()
 include(GoogleTest)
 gtest_discover_tests(tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 900)
+
+# Every tour can be done and nothing is too small, in the language whose texts are longest.
+add_test(NAME Gallery COMMAND gallery ${PROJECT_BINARY_DIR}/gallery_test --language pt --shape 16x9 --pictures no)
+set_tests_properties(Gallery PROPERTIES FAIL_REGULAR_EXPRESSION "\\.png: " TIMEOUT 900)

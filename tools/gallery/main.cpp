@@ -1,12 +1,11 @@
 // Writes a screenshot of every screen and pop-up, in each language and at both ends of the range of window shapes, and
 // lists the labels and controls that are too small. It fails if a tour cannot be done.
-#include <unistd.h>
-
 #include <iostream>
 #include <set>
 
 #include "gallery/inspector.h"
 #include "gallery/tours.h"
+#include "playtest/temp_folder.h"
 
 namespace vellorin {
 namespace {
@@ -61,10 +60,10 @@ public:
 
 private:
     void take(const Tour& tour, const std::string& album, const Launch& launch) {
-        const fs::path data = options_.folder / ("saved-game-" + std::to_string(getpid()));
+        const TempFolder data;
         fs::create_directories(options_.folder / album);
         try {
-            Driver game(data, launch);
+            Driver game(data.path(), launch);
             Visitor visitor(game, [&](std::string_view shot) {
                 record(game, album + "/" + tour.name + "." + std::string(shot) + ".png");
             });
@@ -74,7 +73,6 @@ private:
             std::cerr << "FAILED " << album << "/" << tour.name << ": " << error.what() << '\n';
             ++failures_;
         }
-        fs::remove_all(data);
     }
 
     // A remark is made where it first applies.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "build_settings.h"
 #include "profile/keys.h"
 #include "profile/watch.h"
 #include "scenes/tuning.h"
@@ -106,9 +107,11 @@ Tours lessons() {
             v.shot("hand", 2.5s).tap("NextLevel").shot("star", 0.6s).shot("notice", 1.6s).waitFor("B_GoRight").shot("news", 2s);
             v.enter(FruitSlot).shot("lines", 1.5s).tap("OpenLines").shot("rows", 1.5s).tap("ActivePopUpBuy(0)").shot("purchase"); }},
         {"lesson-work", beginner(3, {{"Wanda", 1}}), [](Visitor& v) {
-            v.shot("lobby", 2.5s).tap("OpenCharacters").shot("grid").tap("OpenFicha(1)").shot("sheet"); }},
+            v.shot("lobby", 2.5s).tap("OpenCharacters").shot("grid").tap("OpenFicha(0)").shot("sheet");
+            v.tap("Work").tap("CloseCharacters").shot("sent", 2s); }},
         {"lesson-silver", beginner(4, {{"Leo", 1}}), [](Visitor& v) {
-            v.wait(2s).tap("OpenCharacters").shot("grid").follow("Silver mark").shot("sheet"); }},
+            v.wait(2s).tap("OpenCharacters").shot("grid").follow("Silver mark").shot("sheet");
+            v.tap("Chose").tap("CloseCharacters").shot("chosen", 2s); }},
         {"lesson-goals", beginner(5, {{"diaryGoal3", "forPay"}}), [](Visitor& v) { v.shot("lobby", 2.5s); }},
     };
 }
@@ -116,20 +119,21 @@ Tours lessons() {
 Tours lobby() {
     return {
         {"lobby", regular({{"VipPassport", 1}, {"VIPPasaporteTimeSaved", 3}}), [](Visitor& v) {
-            v.tap("B_GoRight").shot("main", 2s).tap("B_SelectSlots").shot("single").tap("b_OptionButton").shot("options");
+            v.tap("B_GoRight").shot("main", 2s).tap("B_SelectSlots", 2).shot("single").tap("b_OptionButton").shot("options");
             v.back().wait(1s).back().shot("exit"); }},
         {"lobby-locked", beginner(6), [](Visitor& v) { v.tap("B_GoRight", 2).shot("price").tap("B_GoRight", 3).shot("last"); }},
         {"lobby-rich", withDailyGoals(7, "desactivate", {{"money", 1999999999}, {"diamond", 1234567}, {"stars", 12345},
                                                          {"currentLevelFruitSlot", 21}, {"MainCharacter", "Debora Mehora"}}),
             [](Visitor& v) { v.shot("top", 3s).tap("OpenDailyGoals").shot("goals-done", 2s); }},
         {"lobby-rating", beginner(5, {{"CantidadDeCofresCobrados", 20}}), [](Visitor& v) { v.waitFor("b_GoToComment").shot("question"); }},
-        {"notification", regular(), [](Visitor& v) { v.allowNotifications().tap("b_StoreOpen(0)").shot("banner", 6s); }},
+        {"notification", regular(), [](Visitor& v) { v.allowNotifications().shot("lobby", 5.5s).enter(FruitSlot).shot("machine", 0.3s); }},
         {"collection", regular({{"Gina_work", "true"}, {"Gina_Time", std::string(Watch::notStarted)}}), [](Visitor& v) {
             v.tap("OpenCharacters").tap("OpenFicha(2)").shot("sheet").tap("TouchButton", 3).shot("no-boosters").back().wait(1s);
             v.tap("Work").shot("grid", 2.5s).tap("OpenFicha(2)").shot("working").back();
             showPrize(v.tap("b_CobrarTiempoCumplido"), "salary"); }},
         {"goals", withDailyGoals(2, "forPay", {{"Spage0slotGoal0", "forPay"}, {"Spage0slotGoal1", "desactive"}}), [](Visitor& v) {
             v.tap("OpenDailyGoals").shot("daily").tap("B_Pay").shot("collected", 2s).back().tap("OpenMachineGoals").shot("machine"); }},
+        {"debug", regular(), [](Visitor& v) { if (build::debugPanel) v.tap("b_TouchingDebugMode", 5).shot("panel"); }},
         {"gifts", regular(), [](Visitor& v) { v.tap("OpenGifts").shot("panel"); }},
     };
 }
@@ -171,7 +175,7 @@ Tours chests() {
 Tours play() {
     return {
         {"machine", beginner(6), [](Visitor& v) {
-            v.enter(FruitSlot).tap("ChangeBit(5)").shot("locked-bet").tap("OpenPaytable").shot("paytable"); }},
+            v.enter(FruitSlot).tap("ChangeBit(5)").shot("locked-bet"); }},
         {"win", regular({{"Bet_", "10"}}), [](Visitor& v) {
             v.enter(EgiptianSlot).land(pays(250, 500)).shot("fantastic").land(pays(500, 100000)).shot("big", 1.3s); }},
         {"free-games", regular(), [](Visitor& v) {
@@ -188,7 +192,8 @@ Tours play() {
         {"challenge-poor", beginner(6), [](Visitor& v) { v.tap("OpenChallenges").tap("AceptTheChallenge").shot("refusal"); }},
         {"challenge-lost", regular({{"charactersChallenges", 2}, {"currentlevel", 5}}), [](Visitor& v) {
             v.tap("OpenChallenges").shot("menu").tap("AceptTheChallenge").waitFor("StarChallenge").shot("introduction");
-            v.tap("StarChallenge").shot("count", 1.6s).land(wins).shot("play", 4s).shot("last-spin", 80s);
+            v.tap("StarChallenge").waitUntil([] { return engine().find("Count") != nullptr; }).shot("count", 0.25s);
+            v.land(wins).shot("play", 4s).shot("last-spin", 80s);
             v.land(pays(0, 1)).waitFor("B_ButtonRematch").shot("end"); }},
         {"challenge-won", regular(), [](Visitor& v) {
             v.tap("OpenChallenges").tap("AceptTheChallenge").tap("StarChallenge").tap("ChangeBit(100)").land(pays(500, 100000));
@@ -204,11 +209,11 @@ Tours themes() {
     for (int number = 1; number <= machineCount; ++number) {
         const auto machine = static_cast<Slots>(number);
         const auto walk = [machine](Visitor& v) {
-            v.enter(machine).shot("reels", 3s);
+            v.enter(machine).shot("reels", 3s).tap("OpenPaytable").shot("paytable").back();
             for (int spin = 0; spin < 11; ++spin) v.land(loses);
             v.shot("scenery").land(wins).shot("win", 0.8s).land(brings<symbol::Bonus>);
             v.waitFor("StartBonusGame").shot("bonus-start").tap("StartBonusGame").shot("bonus", 3s);
-            v.tap(pick, 2).shot("bonus-pick", 0.6s).tapUntil("FinishBonus", pick).shot("bonus-result");
+            v.tap(pick, 4).shot("bonus-pick", 0.6s).tapUntil("FinishBonus", pick).shot("bonus-result");
         };
         tours.push_back({std::string(names[machineIndex(machine)]), regular(), walk});
     }

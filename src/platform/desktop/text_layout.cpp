@@ -38,14 +38,24 @@ float widthOf(std::u32string_view line, Typeface& face) {
     return width;
 }
 
+// The first place from `from` on where a line may break. A mark that is set off by a space stays with its word.
+std::size_t nextBreak(std::u32string_view text, std::size_t from) {
+    for (; from < text.size() && text[from] != U'\n'; ++from) {
+        if (text[from] != U' ') continue;
+        const std::u32string_view before = text.substr(0, from), after = text.substr(from + 1);
+        const bool opens = before.ends_with(U'¡') || before.ends_with(U'¿');
+        if (!opens && !after.starts_with(U'!') && !after.starts_with(U'?')) break;
+    }
+    return from;
+}
+
 // Breaks at every "\n", and at the last space that keeps a line within `room` ems.
 std::vector<std::u32string_view> breakLines(std::u32string_view text, float room, Typeface& face) {
     std::vector<std::u32string_view> lines;
     for (std::size_t start = 0; start <= text.size();) {
-        const auto wordEnd = [&](std::size_t from) { return std::min(text.find_first_of(U" \n", from), text.size()); };
-        std::size_t end = wordEnd(start);
+        std::size_t end = nextBreak(text, start);
         while (end < text.size() && text[end] == U' ') {
-            const std::size_t further = wordEnd(end + 1);
+            const std::size_t further = nextBreak(text, end + 1);
             if (widthOf(text.substr(start, further - start), face) > room) break;
             end = further;
         }
@@ -55,6 +65,15 @@ std::vector<std::u32string_view> breakLines(std::u32string_view text, float room
         start = end + 1;
     }
     return lines;
+}
+
+// Narrows the lines for as long as that adds none, so that no word is left alone on the last.
+void balance(std::vector<std::u32string_view>& lines, std::u32string_view text, float room, Typeface& face) {
+    for (room *= 0.95f; room > 1; room *= 0.95f) {
+        auto narrower = breakLines(text, room, face);
+        if (narrower.size() > lines.size()) return;
+        lines = std::move(narrower);
+    }
 }
 
 }  // namespace
@@ -77,6 +96,8 @@ TextLayout layOut(std::string_view utf8, const TextStyle& style, Vec2 box, Typef
         size = std::min(size, fitting);
         break;
     }
+
+    if (style.wrap && lines.size() > 1 && box.x > 0) balance(lines, text, room.x / size, face);
 
     TextLayout layout{size};
     float baseline = (static_cast<float>(lines.size() - 1) * lineSpacing - face.capHeight()) * size / 2;

@@ -71,7 +71,15 @@ Typeface::Typeface(const std::filesystem::path& file) : handles_(std::make_uniqu
 
 Typeface::~Typeface() = default;
 
+// The script's letters reach out to the next one, and would join words across its own narrow space.
+float Typeface::advance(char32_t character) {
+    constexpr float narrowestSpace = 0.28f;
+    const float width = widthOf({&character, 1});
+    return character == U' ' ? std::max(width, narrowestSpace) : width;
+}
+
 float Typeface::kerning(char32_t first, char32_t second) {
+    if (first == U' ' || second == U' ') return 0;
     const char32_t pair[]{first, second};
     return widthOf({pair, 2}) - advance(first) - advance(second);
 }

@@ -28,7 +28,7 @@ public:
     ~Typeface();
 
     float capHeight() const { return capHeight_; }
-    float advance(char32_t character) { return widthOf({&character, 1}); }
+    float advance(char32_t character);
     float kerning(char32_t first, char32_t second);
     Coverage rasterise(char32_t character, int pixelSize);
 

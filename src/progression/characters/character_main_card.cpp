@@ -62,6 +62,7 @@ void CharacterMainCard::say(const std::string& chat) {
     imageChat->alpha = 1;
     imageChat->show();
     textChat->text = chat;
+    lineSaid.raise();
     auto& zoom = *imageChat->get<SimpleZoomEffect>();
     zoom.disable();
     zoom.enable();

@@ -27,6 +27,7 @@ public:
     Ref<Label> textChat;
     Ref<Object> puntaChat;  // the balloon's tail
     Ref<Object> buttonInChat, buttonInChat2;
+    EventList lineSaid;
     std::vector<Ref<Object>> positionsBallon;
     Seconds TimeOfRead = 1.3s;
 

@@ -18,7 +18,7 @@ void addStartPopup(Object& root, BonusManager& manager) {
             {.es = "Te esperan monedas y diamantes escondidos",
              .pt = "Moedas e diamantes escondidos esperam por você",
              .en = "Hidden coins and diamonds are waiting for you"},
-            text::body, {.at = {0, -88}, .size = {540, 56}});
+            text::body, {.at = {0, -88}, .size = {480, 58}});
     Button& start =
         button(panel.body, "StartBonusGame", style::confirm, words::start, {.at = {0, -168}, .size = {280, 84}});
     pulse(start.onTap(manager, &BonusManager::StartBonusGame).object(), 0.04f);
@@ -32,14 +32,15 @@ struct TotalRow {
 };
 
 // The chest's additions stand at the right end of the rows, in a group of their own.
-TotalRow addTotalRow(Object& totals, Object& extras, Picture icon, int line) {
+TotalRow addTotalRow(Object& totals, Object& extras, Picture heap, int line) {
     const float y = 120 - 100 * static_cast<float>(line);
     Object& plate = image(totals, "ui/inset", {.at = {0, y}, .size = {440, 88}}).object();
     springUp(plate, 0.15s + 0.12s * static_cast<float>(line));
-    image(plate, icon, {.at = {-168, 0}, .size = {68, 68}});
-    return {label(plate, "", text::prize.sized(50).aligned(Align::left), {.at = {-30, 0}, .size = {180, 70}}),
+    glow(plate, palette::gold.withAlpha(0.4f), {.at = {-156, 0}, .size = {150, 110}});
+    image(plate, heap, {.at = {-156, 6}, .scale = 0.58f});
+    return {label(plate, "", text::prize.sized(60).aligned(Align::left), {.at = {-6, 0}, .size = {166, 74}}),
             label(extras, "", text::number.sized(34).colored(palette::green).aligned(Align::right),
-                  {.at = {132, y}, .size = {140, 60}})};
+                  {.at = {142, y}, .size = {124, 60}})};
 }
 
 void addTotals(Object& body, BonusManager& manager, DobleBonusManager& meter) {
@@ -47,9 +48,10 @@ void addTotals(Object& body, BonusManager& manager, DobleBonusManager& meter) {
     Object& totals = group(body, "Totals", {.at = column});
     Object& extras = hiddenGroup(body, "Chest prize", {.at = column});
     springUp(extras);
-    const TotalRow coins = addTotalRow(totals, extras, "icons/coin", 0);
-    const TotalRow diamonds = addTotalRow(totals, extras, "icons/diamond", 1);
-    const TotalRow stars = addTotalRow(totals, extras, "icons/star", 2);
+    const TotalRow coins = addTotalRow(totals, extras, "goods/coins_free", 0);
+    const TotalRow diamonds = addTotalRow(totals, extras, "goods/diamonds_few", 1);
+    const TotalRow stars = addTotalRow(totals, extras, "goods/stars", 2);
+    particles(totals, fx::twinkles({420, 280}, 8), {0, 20});
     particles(extras, fx::sparks(palette::green), {140, 20});
     manager.popUpFinishCoinTotal = coins.total;
     manager.popUpFinishDiamantTotal = diamonds.total;

@@ -10,11 +10,11 @@ namespace {
 constexpr std::array playfields{addDiamonds, addVases, addBarrels, addWindmills, addBlowfish, addBears};
 
 PerfectBonus& addPerfectBanner(Object& parent) {
-    Object& root = hiddenGroup(parent, "Perfect bonus", {.at = {0, 30}});
+    Object& root = hiddenGroup(parent, "Perfect bonus", {.at = {30, 130}});
     auto& banner = root.add<PerfectBonus>();
-    Object& plate = image(root, "fx/big_win", {.scale = 1.1f}).object();
+    Object& plate = image(root, "fx/big_win").object();
     springUp(plate);
-    banner.perfectBonusText = label(plate, "", text::prize.sized(76), {.size = {580, 110}});
+    banner.perfectBonusText = label(plate, "", text::prize.sized(76), {.size = {510, 110}});
     banner.initial = palette::pink.withAlpha(0.3f);
     banner.end = text::prize.color;
     pulse(banner.perfectBonusText->object(), 0.05f, 0.6s);

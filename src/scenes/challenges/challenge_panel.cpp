@@ -45,7 +45,7 @@ void addClock(ChallengeGame& game) {
     const TextLook digits = text::number.sized(34);
     clock.minits = label(plate, "", digits.aligned(Align::right), {.at = {-24, 8}, .size = {30, 42}});
     label(plate, ":", digits, {.at = {-3, 10}, .size = {20, 42}});
-    clock.seg = label(plate, "", digits, {.at = {27, 8}, .size = {54, 42}});
+    clock.seg = label(plate, "", digits.aligned(Align::left), {.at = {30, 8}, .size = {54, 42}});
     clock.miliseg =
         label(plate, "00", text::number.sized(20).colored(palette::lilac), {.at = {74, 4}, .size = {36, 28}});
     clock.bar = progressBar(plate, "ui/bar_red", {.at = {26, -19}, .size = {136, 18}});

@@ -120,7 +120,7 @@ Animator& openByItself(Object& parent, const ChestProp& chest, Seconds length) {
 Banner banner(Object& parent, std::string initial) {
     Object& ribbon = image(parent, "ui/ribbon", {.at = {0, 308}, .size = {600, 88}}).object();
     springUp(ribbon);
-    return {ribbon, label(ribbon, std::move(initial), text::title, {.at = {0, 7}, .size = {470, 56}})};
+    return {ribbon, label(ribbon, std::move(initial), text::title, {.at = {0, 7}, .size = {440, 56}})};
 }
 
 Button& footButton(Object& parent, std::string name, const Localized& words) {
@@ -173,8 +173,8 @@ CoinCardAward& coinCard(Object& parent, Consumibles currency, Place place) {
 Label& awardPlate(Object& parent, Picture goods, std::string words, Vec2 at) {
     Object& plate = image(parent, "ui/hud", {.at = at, .size = {330, 96}}).object();
     springUp(plate);
-    image(plate, goods, {.at = {-116, 4}, .scale = 0.56f});
-    return label(plate, std::move(words), text::number.sized(24).wrapped(), {.at = {44, 0}, .size = {204, 72}});
+    image(plate, goods, {.at = {-110, 2}, .scale = 0.5f});
+    return label(plate, std::move(words), text::number.sized(30).wrapped(), {.at = {44, 0}, .size = {204, 72}});
 }
 
 CardChestEffect2& spinsOut(Object& card, Object& title) {

@@ -105,7 +105,7 @@ void addCollect(MaxChest& chest) {
     pulse(button(full, "B_Collect", style::confirm, words::collect, {.at = {0, -130}, .size = {260, 80}})
               .onTap(chest, &MaxChest::B_Collect)
               .object());
-    hand(full, "Hand", {96, -146}).show();
+    hand(full, "Hand", {88, -130}).show();
     particles(full, fx::confetti(), {0, 60});
 }
 

@@ -75,7 +75,7 @@ void addSpinBar(MachineScene& machine) {
     bar.maxChest = maxChest;
     maxChest.myBar = bar;
 
-    constexpr Place panel{.at = {96, -16}, .size = {600, 104}};
+    constexpr Place panel{.at = {96, -20}, .size = {600, 100}};
     constexpr Place middle{.at = {-50, 0}, .size = {216, 74}}, right{.at = {174, 0}, .size = {216, 74}};
     Object& full = addFullPanel(bar, panel);
     caption(full, words::spinChest, text::title.sized(38), {.at = middle.at, .size = {190, 56}});
@@ -87,7 +87,7 @@ void addSpinBar(MachineScene& machine) {
     button(full, "B_GoToCollect", style::confirm, words::collect, right).onTap(bar, &Bar::B_GoToCollect);
     addSavedBadge(bar, {-98, 18});
 
-    const Vec2 fingertip = machineLayout::spinBarAt + panel.at + Vec2{62, -20};
+    const Vec2 fingertip = machineLayout::spinBarAt + panel.at + Vec2{66, -8};
     machine.gameManager.handTuto3 = hand(machine.hands, "Hand at the chest", fingertip + right.at);
     machine.gameManager.handTutoGuardarCofre = hand(machine.hands, "Hand at the save", fingertip + middle.at);
     machine.spin.spinFinished.subscribe(bar, &Bar::B_AddToBar);

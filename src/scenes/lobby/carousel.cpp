@@ -159,7 +159,7 @@ void addNeighbourSwitch(LobbyScene& lobby, ManagerLevelsMovement& carousel) {
 
 Object& soonSign(Object& parent) {
     Object& sign = image(parent, "meta/soon", {.at = {neighbourDistance + 10, 0}, .scale = 0.8f}).object();
-    caption(sign, {.es = "Muy pronto", .pt = "Em breve", .en = "More soon"}, text::heading, {.at = {0, -170}});
+    caption(sign, {.es = "Muy pronto", .pt = "Em breve", .en = "More soon"}, text::heading, {.at = {0, -156}});
     return sign;
 }
 

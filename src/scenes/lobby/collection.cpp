@@ -85,8 +85,12 @@ void addGridPlace(SelectCharacters& collection, Object& grid, int index) {
     touch.pressDepth = 0.04f;
 
     const CardParts parts = cardParts(touch.object(), {.scale = gridScale});
-    parts.name.style.size = 25;
-    parts.name.object().size = {150, 34};
+    // At this scale the card's own plate is too narrow for the longest names.
+    Object& name = parts.name.object();
+    image(parts.face, "ui/pill", {.at = name.position.xy(), .size = {208, 48}}).object().setSiblingIndex(1);
+    parts.name.style = text::body.sized(26).style;
+    parts.name.style.wrap = false;
+    name.size = {184, 34};
     auto& card = characterCard<CharacterCardSelect>(parts);
     card.cartaMask = parts.face;
     parts.card.get<Image>()->color = rgb(0x7a6ca6);  // face-down places keep to the background
@@ -102,7 +106,7 @@ void addGridHands(SelectCharacters& collection, Object& grid) {
     Object& mark = hiddenGroup(grid, "Silver mark");
     Object& outline = image(mark, "ui/highlight", {.size = {164, 208}}).object();
     blink(outline);
-    Object& pointer = hand(mark, "Silver hand", {}, 25);
+    Object& pointer = hand(mark, "Silver hand", {});
     pointer.show();
     collection.handtutoSelectedSilverCharacter = {mark, pointer, outline};
 }
@@ -167,8 +171,8 @@ void addChoices(FichaCharacter& ficha) {
     iconAndWords(choose.object(), "icons/heart", say::choose, 5);
     ficha.botonEquiparPersonaje = choose;
 
-    ficha.handTuto = hand(work.object(), "Work hand", {60, -24}, 20);
-    ficha.handtutoSelectCharacter = hand(choose.object(), "Silver hand", {60, -24}, 20);
+    ficha.handTuto = hand(work.object(), "Work hand", {150, 4});
+    ficha.handtutoSelectCharacter = hand(choose.object(), "Silver hand", {150, 4});
 }
 
 Object& boosterExplanation(Object& parent) {

@@ -39,7 +39,7 @@ void addTopBar(LobbyScene& lobby) {
 void addRateAnswers(LobbyScene& lobby, CharacterMainCard& character, Object& balloon) {
     constexpr Localized rate{.es = "¡Claro!", .pt = "Claro!", .en = "Sure!"};
     constexpr Localized later{.es = "Luego", .pt = "Depois", .en = "Later"};
-    Object& answers = row(balloon, {.at = {0, -88}, .gap = 10});
+    Object& answers = row(balloon, {.at = {0, -30}, .gap = 10});
     character.buttonInChat = button(answers, "b_GoToComment", style::confirm, rate, {.size = {145, 64}})
                                  .onTap(lobby.manager, &LobbyManager::b_GoToComment)
                                  .object();
@@ -54,7 +54,7 @@ void addRateAnswers(LobbyScene& lobby, CharacterMainCard& character, Object& bal
 void addMainCharacter(LobbyScene& lobby) {
     auto& character = mainCharacter(lobby.panel, Whereabouts::lobby, {.at = {-480, -45}, .scale = 1.02f});
     lobby.manager.characterMainCard = character;
-    addRateAnswers(lobby, character, chatBalloon(character, lobby.panel, {.at = {-462, 212}, .size = {326, 122}}, -20));
+    addRateAnswers(lobby, character, chatBalloon(character, lobby.panel, Tail::down, {-466, 150}, 330));
 }
 
 void addMenuShelf(LobbyScene& lobby) {
@@ -68,7 +68,7 @@ void addHands(LobbyScene& lobby) {
     Object& hands = group(lobby.panel, "Hands");
     manager.handTutoSlot = hand(hands, "handTutoSlot", lobbyPlace::carousel + Vec2{40, -110});
     manager.handTutoVerMas = hand(hands, "handTutoVerMas", lobby.carousel->buttonRight->position.xy());
-    manager.handTutoLevelUp = hand(hands, "handTutoLevelUp", lobbyPlace::carousel + Vec2{135, -228}, 40);
+    manager.handTutoLevelUp = hand(hands, "handTutoLevelUp", lobbyPlace::carousel + Vec2{120, -236}, 30);
     manager.handTutoChestSpin = hand(hands, "handTutoChestSpin", lobbyPlace::spinChest + Vec2{110, 10}, 110);
     manager.handTutoCharacters = hand(hands, "handTutoCharacters", menu::characters.at + Vec2{10, 20}, 130);
     manager.handTutoDailyGoals = hand(hands, "handTutoDailyGoals", menu::dailyGoals.at + Vec2{10, 20}, 130);

@@ -61,7 +61,7 @@ void addRow(SlotsGoals& goals, Object& body, const GoalLook& look, Vec2 at) {
     // What stays when the goal has been collected.
     Object& slot = image(body, "ui/inset", {.at = at, .size = rowSize - Vec2{6, 6}}).object();
     Object& faded = group(slot, "Collected");
-    faded.alpha = 0.45f;
+    faded.alpha = 0.65f;
     addWords(faded, look);
     caption(faded, words::collected, text::heading.sized(26).colored(palette::green),
             {.at = {280, 0}, .size = {150, 40}});

@@ -51,7 +51,7 @@ void addBetButton(MachineScene& scene, ShowInfo& info, std::size_t step) {
           {.at = {0, -10}, .size = {62, 24}});
     info.buttons[step].face = {plate, style::plain.plate, style::premium.plate};
     info.buttons[step].face.show(step == 0);
-    info.buttons[step].padlock = image(control.object(), "icons/lock", {.at = {26, 32}, .size = {30, 30}}).object();
+    info.buttons[step].padlock = image(control.object(), "icons/lock", {.at = {0, 42}, .size = {28, 28}}).object();
 }
 
 void addWinDisplay(MachineScene& scene) {

@@ -1,4 +1,6 @@
 // The main character with its balloon, and the darkenings, blockers and hands with which it guides the player.
+#include <algorithm>
+
 #include "scenes/machine/machine_scene.h"
 #include "scenes/widgets/characters.h"
 #include "scenes/widgets/effects.h"
@@ -8,19 +10,37 @@ namespace {
 
 using namespace machineLayout;
 
+// Where the balloon's tail stands, and how wide it may grow there.
+constexpr Place besideTheHead{.at = {-456, 196}, .size = {344, 0}}, overTheReels{.at = {-462, 258}, .size = {880, 0}};
+
+// While the reels are in play, the balloon keeps to one line along the top of their frame.
+class BalloonPlacer : public Behaviour {
+public:
+    explicit BalloonPlacer(const MachineScene& scene)
+        : reels_(scene.machine), lines_(scene.lines), manager_(scene.gameManager) {}
+
+    void onEnable() override { update(); }
+    void update() override {
+        const bool linesOpen = std::ranges::any_of(lines_->children(), &Object::activeSelf);
+        const bool inPlay = reels_->activeSelf() && !linesOpen && !manager_->inividorTouch2->activeSelf();
+        manager_->characterMainCard->B_ChangePositionChat(inPlay ? 1 : 0);
+        object().get<BalloonFit>()->fitWithin((inPlay ? overTheReels : besideTheHead).size.x);
+    }
+
+private:
+    Ref<Object> reels_, lines_;
+    Ref<GameManager> manager_;
+};
+
 void addCharacter(MachineScene& scene) {
     CharacterMainCard& card = mainCharacter(scene.character, Whereabouts::machine, {.at = characterAt, .scale = 0.66f});
     card.object().getInChildren<Button>()->onTap(scene.gameManager, &GameManager::MotivarUsuario);
     scene.gameManager.characterMainCard = card;
 
-    constexpr Vec2 balloonSize{340, 104};
-    chatBalloon(card, scene.character, {.at = {-284, 212}, .size = balloonSize});
-    card.puntaChat->position = {-balloonSize.x / 2 - 9, -8};
-    card.puntaChat->rotation.z = -90;
-
-    // It rises clear of the reels while a card is being chosen.
-    card.positionsBallon = {group(scene.character, "Balloon", {.at = card.imageChat->position.xy()}),
-                            group(scene.character, "Balloon, raised", {.at = {-296, 286}})};
+    Object& balloon = chatBalloon(card, scene.character, Tail::left, besideTheHead.at, besideTheHead.size.x);
+    card.positionsBallon = {group(scene.character, "Balloon", besideTheHead),
+                            group(scene.character, "Balloon, raised", overTheReels)};
+    balloon.add<BalloonPlacer>(scene);
 }
 
 // It only darkens: whether touches get through is up to a blocker.
@@ -66,7 +86,7 @@ void addIntroduction(MachineScene& scene) {
         button(scene.hands, "B_buttonNext", style::confirm, words::next, {.at = {0, -190}, .size = {270, 84}});
     next.onTap(manager, &GameManager::B_buttonNext).object().hide();
     pulse(next.object());
-    hand(next.object(), "Hand", {96, -14}).show();
+    hand(next.object(), "Hand", {92, 0}).show();
     manager.buttonNext = next.object();
 
     manager.buttonBit =
@@ -75,7 +95,7 @@ void addIntroduction(MachineScene& scene) {
 
 void addHands(MachineScene& scene) {
     GameManager& manager = scene.gameManager;
-    manager.handTutoMasLineas = hand(scene.hands, "Hand at the lines", linesButtonAt + Vec2{0, -14}, -40);
+    manager.handTutoMasLineas = hand(scene.hands, "Hand at the lines", linesButtonAt + Vec2{-12, -4}, -70);
     manager.handTutoMasApuesta = hand(scene.hands, "Hand at the bets", betButtonAt(1) + Vec2{12, 22}, 120);
     manager.handTutoMasVelocity = hand(scene.hands, "Hand at the reels", windowCentre);
     manager.handTutoSpin = hand(scene.hands, "Hand at the spin", spinButtonAt + Vec2{-26, 18}, 200);

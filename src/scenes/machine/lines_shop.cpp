@@ -172,7 +172,7 @@ PopUpBuyLine& addBuyPopup(MachineScene& scene) {
     shop.buttonShowAd = half.feedback;
     button(body, "B_TryToBuyTheLine", style::confirm, words::buy, {.at = {168, -192}, .size = {290, 84}})
         .onTap(shop, &PopUpBuyLine::B_TryToBuyTheLine);
-    shop.handTutoThis = hand(body, "Hand at the purchase", {260, -200});
+    shop.handTutoThis = hand(body, "Hand at the purchase", {256, -188});
     return shop;
 }
 

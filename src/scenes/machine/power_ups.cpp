@@ -81,7 +81,7 @@ PowerUp& addButton(MachineScene& scene, UsePowerUps& service, const PowerUpLook&
     Image& icon = image(root, look.picture, {.at = {0, 2}, .size = {78, 78}});
     powerUp.usableChanged.subscribe(root, [&halo, &icon](bool usable) {
         halo.setActive(usable);
-        icon.color = usable ? palette::white : rgb(0x9088a8);
+        icon.color = usable ? palette::white : rgb(0xaca4c4);
     });
     powerUp.NoSePuede();
     addCounter(powerUp);
@@ -131,8 +131,6 @@ ShowInfoPowerUp& addChoicePanel(MachineScene& scene, UsePowerUps& service) {
     constexpr Vec2 size{608, 82};
     Object& root = hiddenGroup(scene.powerUps, "Card choice");
     auto& panel = root.add<ShowInfoPowerUp>();
-    panel.opened.subscribe(*scene.gameManager.characterMainCard, &CharacterMainCard::B_ChangePositionChat, 1);
-    panel.closed.subscribe(*scene.gameManager.characterMainCard, &CharacterMainCard::B_ChangePositionChat, 0);
     panel.particleBackPowerUp = particles(root, fx::twinkles(size + Vec2{20, 30}), statusPlateAt).object();
     Object& plate = image(root, "ui/hud", {.at = statusPlateAt, .size = size}).object();
     panel.infoMessage = label(plate, "", text::heading.sized(26).wrapped(), {.at = {-36, 0}, .size = {490, 66}});

@@ -28,7 +28,7 @@ void addOffer(MachineScene& scene, Object& body, PopUpBuy& refill) {
     springUp(half.control.object());
     refill.buttonShowAd = half.feedback;
 
-    scene.gameManager.handTuto4 = hand(body, "Hand at the refill", {offerX + 150, -26}, 50);
+    scene.gameManager.handTuto4 = hand(body, "Hand at the refill", {offerX + 138, -26}, 50);
 }
 
 }  // namespace

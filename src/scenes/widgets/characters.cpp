@@ -1,5 +1,8 @@
 #include "scenes/widgets/characters.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "scenes/widgets/effects.h"
 
 namespace vellorin {
@@ -35,12 +38,37 @@ CharacterMainCard& mainCharacter(Object& parent, Whereabouts where, Place place)
     return card;
 }
 
-Object& chatBalloon(CharacterMainCard& speaker, Object& parent, Place place, float tailX) {
-    Object& balloon = image(parent, "ui/balloon", place).object();
+// It goes by the count of the letters. Where that falls a little short, the label shrinks.
+void BalloonFit::fit() {
+    constexpr Vec2 padding{36, 16};
+    constexpr float letterWidth = 11, lineHeight = 27, lostToBreaks = 1.1f, mostLines = 4;
+    const auto startsLetter = [](char byte) { return (byte & 0xc0) != 0x80; };
+    const float run = letterWidth * static_cast<float>(std::ranges::count_if(words_->text, startsLetter) + 2);
+    const float room = width_ - padding.x;
+    const float lines = run <= room ? 1 : std::min(std::ceil(run * lostToBreaks / room), mostLines);
+
+    Object& box = words_->object();
+    box.size = {std::min(run, room), lines * lineHeight + 6};
+    object().size = box.size + padding;
+    box.position = object().rect().centre();
+}
+
+void BalloonFit::fitWithin(float width) {
+    width_ = width;
+    fit();
+}
+
+Object& chatBalloon(CharacterMainCard& speaker, Object& parent, Tail tail, Vec2 tailAt, float width) {
+    const bool down = tail == Tail::down;
+    Object& balloon = image(parent, "ui/balloon", {.at = tailAt}).object();
     balloon.hide();
+    balloon.pivot = down ? Vec2{0.5f, 0} : Vec2{0, 0.5f};
     speaker.imageChat = balloon;
-    speaker.puntaChat = image(balloon, "ui/balloon_tail", {.at = {tailX, -place.size.y / 2 - 9}}).object();
-    speaker.textChat = label(balloon, "", text::speech, {.size = place.size - Vec2{34, 20}});
+    speaker.puntaChat = image(balloon, "ui/balloon_tail", {.at = down ? Vec2{0, -9} : Vec2{-6, 0}}).object();
+    speaker.puntaChat->rotation.z = down ? 0 : -90;
+    if (!down) speaker.puntaChat->scale = Vec3::all(0.75f);
+    speaker.textChat = label(balloon, "", text::speech);
+    speaker.lineSaid.subscribe(balloon.add<BalloonFit>(*speaker.textChat, width), &BalloonFit::fit);
 
     auto& fade = balloon.add<FadeIn>();
     fade.disable();

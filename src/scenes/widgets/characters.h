@@ -37,7 +37,22 @@ inline CharacterCardAward& characterCard(Object& parent, Place place) {
 enum class Whereabouts { lobby, machine };
 CharacterMainCard& mainCharacter(Object& parent, Whereabouts where, Place place);
 
-// The balloon may lie in another layer than its speaker. Its tail points down, `tailX` from the middle.
-Object& chatBalloon(CharacterMainCard& speaker, Object& parent, Place place, float tailX = 0);
+// Grows a balloon from its tail until it holds its line.
+class BalloonFit : public Behaviour {
+public:
+    BalloonFit(Label& words, float width) : words_(words), width_(width) {}
+
+    void fit();
+    // A line that is longer is broken.
+    void fitWithin(float width);
+
+private:
+    Ref<Label> words_;
+    float width_;
+};
+
+// The balloon may lie in another layer than its speaker.
+enum class Tail { down, left };
+Object& chatBalloon(CharacterMainCard& speaker, Object& parent, Tail tail, Vec2 tailAt, float width);
 
 }  // namespace vellorin

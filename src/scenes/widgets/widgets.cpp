@@ -188,8 +188,8 @@ Object& hand(Object& parent, std::string name, Vec2 at, float turn) {
     Object& glove = image(tip, "ui/hand").object();
     glove.pivot = {0.15f, 0.93f};
     tip.add<Animator>(1s, true)
-        .track(glove.position.x, {{0s, 12}, {0.4s, 0}, {1s, 12}})
-        .track(glove.position.y, {{0s, -22}, {0.4s, 0}, {1s, -22}})
+        .track(glove.position.x, {{0s, 9}, {0.4s, 0}, {1s, 9}})
+        .track(glove.position.y, {{0s, -16}, {0.4s, 0}, {1s, -16}})
         .trackScale(ripple.object(), {{0.4s, 0.2f}, {0.9s, 1, Ease::OutQuad}})
         .track(ripple.color.a, {{0.38s, 0}, {0.42s, 1}, {0.9s, 0}});
     return tip;

@@ -9,14 +9,11 @@ class ShowInfoPowerUp : public Behaviour {
 public:
     Ref<Label> infoMessage;
     Ref<Object> particleBackPowerUp;
-    EventList opened, closed;
+    EventList opened;
 
     void UpdateInfo(std::string info) { infoMessage->text = std::move(info); }
     void ShowThis() { object().show(); }
-    void OffThis() {
-        object().hide();
-        closed.raise();
-    }
+    void OffThis() { object().hide(); }
 
     void onEnable() override {
         particleBackPowerUp->show();

@@ -78,6 +78,25 @@ TEST(DesktopCanvas, BlendsClipsAndKeepsItsProportionsInAWindowOfAnotherShape) {
     EXPECT_EQ(grey, (grey & 0xff) * 0x010101);
 }
 
+TEST(DesktopCanvas, APictureDrawnAtTwiceItsSizeShowsItsDenserCopy) {
+    AssetFolder assets;
+    Window window(assets, Window::Kind::inMemory);
+    const PictureInfo& coin = *assets.picture("icons/coin");
+    const auto paint = [&](Canvas& canvas) { fill(canvas, {{}, coin.size * 2}, {}, {&coin}); };
+    window.draw(paint);
+    window.finishLoading();
+    const Shot shot(window, paint);
+
+    const sdl::Surface file(IMG_Load(assets.pictureFile(coin.name, 2).c_str()));
+    const sdl::Surface dense(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    const int y = dense->h / 2;
+    const auto* row = static_cast<const Uint32*>(dense->pixels) + y * dense->pitch / 4;
+    for (int x = dense->w / 4; x < dense->w * 3 / 4; ++x) {
+        const Vec2 at{static_cast<float>(x) + 0.5f, static_cast<float>(dense->h - y) - 0.5f};
+        ASSERT_NEAR(shot.at(at) >> 16, row[x] >> 16 & 0xff, 2) << x;
+    }
+}
+
 TEST(DesktopCanvas, TextIsCentredOnItsCapitalsAndSurvivesTheAtlasFillingUp) {
     AssetFolder assets;
     Window window(assets, Window::Kind::inMemory);
@@ -106,6 +125,7 @@ TEST(TextSetting, WrapsBreaksAndShrinksUntilAllOfItFits) {
              {"one two three four", false, {100, 80}, 1, 15, true},
              {"one two three four", true, {130, 80}, 2, 15, false},
              {"one two three four", true, {130, 40}, 2, 15, true},
+             {"¡ Recuerda !", true, {60, 200}, 1, 10, true},
              {"unbreakable", true, {60, 200}, 1, 11, true},
              {"a\xff\xc3", false, {200, 40}, 1, 3, false},
          }) {

@@ -8,7 +8,7 @@ namespace vellorin {
 namespace {
 
 constexpr Seconds slide = 0.35s, stay = 4s;
-constexpr float hiddenY = 410, shownY = 310;
+constexpr float hiddenY = -382, shownY = -340;
 
 Picture pictureOf(NotificationIcon icon) {
     switch (icon) {
@@ -26,11 +26,11 @@ Picture pictureOf(NotificationIcon icon) {
 
 void buildBanner(Object& root, const Notification& notification) {
     using namespace sheet;
-    Object& banner = plate(root, paper, {{0, hiddenY}, {620, 84}});
-    picture(banner, "app/icon", {{-266, 0}, {64, 64}});
-    write(banner, notification.title, {22, ink, Font::heavy}, {{10, 18}, {464, 28}});
-    write(banner, notification.message, {20, faint}, {{34, -14}, {512, 36}});
-    picture(banner, pictureOf(notification.smallIcon), {{280, 20}, {26, 26}});
+    Object& banner = plate(root, paper, {{152, hiddenY}, {600, 36}});
+    picture(banner, "app/icon", {{-278, 0}, {28, 28}});
+    write(banner, notification.title, {19, ink, Font::heavy}, {{-214, 0}, {84, 26}});
+    write(banner, notification.message, {19, faint}, {{50, 0}, {432, 26}});
+    picture(banner, pictureOf(notification.smallIcon), {{280, 0}, {22, 22}});
 
     const Seconds length = slide + stay + slide;
     banner.add<Animator>(length)
