@@ -28,11 +28,7 @@ TEST_P(SoakAtEveryAge, TheMonkeyBreaksNothingAndAlwaysLeavesAWayOn) {
 
 TEST_P(SoakAtEveryAge, AKilledGameLosesNothingAndGoesOn) {
     Kills kills;
-    // Where the kills fall depends on the monkey's way, which any new control changes: go on until both kinds have
-    // come.
-    for (unsigned round = 0; round < 6 && (kills.inAWrite == 0 || kills.inAWrite == kills.total); ++round) {
-        playKilled(GetParam(), seed() + round, 5, kills, coverage);
-    }
+    playKilled(GetParam(), seed(), 5, kills, coverage);
     EXPECT_GT(kills.inAWrite, 0);
     EXPECT_LT(kills.inAWrite, kills.total);
 }

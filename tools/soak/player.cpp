@@ -7,7 +7,6 @@
 namespace vellorin::soak {
 namespace {
 
-// Free games with large wins take minutes to count up.
 constexpr Seconds patience = 600s;
 
 bool matches(std::string_view control, std::string_view name) {
@@ -79,7 +78,8 @@ void Player::playMachine() {
     if (tapFirst({"B_GoToCollect"})) return;
     const bool wrongMachine = machine != Slots::None && machine != profile().currentSlot;
     if ((wantsLobby || wrongMachine || shortOfCoins()) && tapFirst({"B_backScene", "B_GiveUp"})) return;
-    if (wantsLobby && !profile().challenges->playingChallenge) {
+    // During free games the spin button costs nothing, and cuts short a count-up that could take many minutes.
+    if (wantsLobby && !profile().challenges->playingChallenge && !GameData::data->ThereAreBonusOrFreeGames()) {
         // A lesson may stand in the way.
         tapFirst({"TocasteEstaCarta", "SpendThis"});
         return;
