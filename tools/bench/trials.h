@@ -10,7 +10,7 @@ namespace vellorin {
 
 using Stopwatch = std::chrono::steady_clock;
 
-// By name; times are in milliseconds and memory in megabytes.
+// By name; times are in milliseconds and memory in megabytes. A figure of one machine is named "figure/machine".
 using Figures = std::map<std::string, double>;
 
 struct TrialSetting {

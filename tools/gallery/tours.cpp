@@ -5,8 +5,6 @@
 #include "build_settings.h"
 #include "profile/keys.h"
 #include "profile/watch.h"
-#include "scenes/tuning.h"
-#include "slot/paylines.h"
 
 namespace vellorin {
 namespace {
@@ -44,26 +42,6 @@ PreferenceMap withFullBar(int maxStage, int maxSize, int saved, PreferenceMap st
 
 // ---- Grids
 
-template <const std::string_view& scatter>
-bool brings(const Grid& grid) {
-    const auto enough = [&](std::string_view each) { return CheckTotal(each, grid) >= scattersForFeature; };
-    return enough(scatter) && enough(symbol::Free) != enough(symbol::Bonus);
-}
-
-// Grids without a feature whose open lines pay at least `least` coins at the lowest bet, and less than `beyond`.
-auto pays(int least, int beyond) {
-    return [=](const Grid& grid) {
-        int total = 0;
-        for (int line = 1; line <= openPaylineCount; ++line) {
-            const LineRun run = runOnLine(grid, line);
-            if (!run.pays()) continue;
-            const auto pay = *std::ranges::find(tuning::paytable, run.cartaGanadora, &tuning::Payout::symbol);
-            total += run.length == 3 ? pay.three : run.length == 4 ? pay.four : pay.five;
-        }
-        const int scatters = std::max(CheckTotal(symbol::Free, grid), CheckTotal(symbol::Bonus, grid));
-        return scatters < scattersForFeature && total >= least && total < beyond;
-    };
-}
 const auto loses = pays(0, 1), wins = pays(100, 250);
 
 // ---- Walks that several tours share

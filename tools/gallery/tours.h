@@ -1,7 +1,7 @@
 // The tours that together pass every screen and pop-up of the game.
 #pragma once
 
-#include "gallery/visitor.h"
+#include "playtest/visitor.h"
 
 namespace vellorin {
 

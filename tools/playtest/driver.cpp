@@ -82,9 +82,13 @@ bool Driver::runUntil(const std::function<bool()>& condition, Seconds limit) {
 void Driver::play(int frames) {
     for (int frame = 0; frame < frames && !engine_.quitting(); ++frame) {
         step();
-        draw();
-        window_->finish();
+        render();
     }
+}
+
+void Driver::render() {
+    draw();
+    window_->finish();
 }
 
 std::vector<std::string> Driver::controls() {

@@ -39,6 +39,8 @@ public:
     bool runUntil(const std::function<bool()>& condition, Seconds limit);
     // Steps, drawing each frame to the end.
     void play(int frames = 1);
+    // Draws what the last frame left, to the end.
+    void render();
 
     int scene() const { return engine_.sceneIndex(); }
     // The names of the interactable buttons that a touch would reach now, or after scrolling their list.

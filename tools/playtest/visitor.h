@@ -1,12 +1,22 @@
-// The player of a tour. It goes through the game by touches, waits for what it wants to touch, and has its picture
-// taken along the way. A step that cannot be done throws, saying what was on screen.
+// The player of a tour or a benchmark. It goes through the game by touches, waits for what it wants to touch, and has
+// its picture taken along the way. A step that cannot be done throws, saying what was on screen.
 #pragma once
 
 #include "playtest/driver.h"
 #include "profile/machines.h"
-#include "results/grid.h"
+#include "slot/paylines.h"
 
 namespace vellorin {
+
+// Whether a grid starts the feature of this scatter symbol, and not the other.
+template <const std::string_view& scatter>
+bool brings(const Grid& grid) {
+    const auto enough = [&](std::string_view each) { return CheckTotal(each, grid) >= scattersForFeature; };
+    return enough(scatter) && enough(symbol::Free) != enough(symbol::Bonus);
+}
+
+// Grids without a feature whose first lines pay at least `least` coins at the lowest bet, and less than `beyond`.
+std::function<bool(const Grid&)> pays(int least, int beyond, int lines = openPaylineCount);
 
 class Visitor {
 public:

@@ -1,7 +1,8 @@
-#include "gallery/visitor.h"
+#include "playtest/visitor.h"
 
 #include "profile/user_data.h"
 #include "results/specific_result.h"
+#include "scenes/tuning.h"
 
 namespace vellorin {
 namespace {
@@ -29,6 +30,20 @@ void cue(Driver& game, const std::function<bool(const Grid&)>& wanted) {
 }
 
 }  // namespace
+
+std::function<bool(const Grid&)> pays(int least, int beyond, int lines) {
+    return [=](const Grid& grid) {
+        int total = 0;
+        for (int line = 1; line <= lines; ++line) {
+            const LineRun run = runOnLine(grid, line);
+            if (!run.pays()) continue;
+            const auto pay = *std::ranges::find(tuning::paytable, run.cartaGanadora, &tuning::Payout::symbol);
+            total += run.length == 3 ? pay.three : run.length == 4 ? pay.four : pay.five;
+        }
+        const int scatters = std::max(CheckTotal(symbol::Free, grid), CheckTotal(symbol::Bonus, grid));
+        return scatters < scattersForFeature && total >= least && total < beyond;
+    };
+}
 
 Visitor& Visitor::shot(std::string_view name, Seconds pause) {
     wait(pause);
