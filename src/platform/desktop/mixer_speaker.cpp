@@ -6,10 +6,23 @@ namespace {
 constexpr int sampleRate = 44100;
 constexpr int bufferFrames = 1024;  // 23 ms
 
+void ignoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card ALSA prints a page of complaints. The log says "No sound" instead.
+Uint32 hushedAudio() {
+    void* alsa = SDL_LoadObject("libasound.so.2");  // never unloaded, or it would forget
+    void* setHandler = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr;
+    if (setHandler) reinterpret_cast<int (*)(decltype(&ignoreComplaint))>(setHandler)(ignoreComplaint);
+    return SDL_INIT_AUDIO;
+}
+
 }  // namespace
 
 MixerSpeaker::MixerSpeaker(const AssetFolder& assets, Device& logger)
-    : assets_(assets), logger_(logger), open_(audio_ && Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, bufferFrames) == 0) {
+    : assets_(assets),
+      logger_(logger),
+      audio_(hushedAudio()),
+      open_(audio_ && Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, bufferFrames) == 0) {
     if (open_) {
         Mix_AllocateChannels(channels);
     } else {

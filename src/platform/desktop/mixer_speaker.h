@@ -25,7 +25,7 @@ private:
 
     const AssetFolder& assets_;
     Device& logger_;
-    sdl::Subsystem audio_{SDL_INIT_AUDIO};
+    sdl::Subsystem audio_;
     bool open_;
     std::map<std::string, sdl::Handle<Mix_Chunk, Mix_FreeChunk>, std::less<>> effects_;
     std::array<std::optional<int>, channels> channelVoices_;  // who last played on each
