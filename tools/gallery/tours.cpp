@@ -155,7 +155,7 @@ Tours play() {
         {"machine", beginner(6), [](Visitor& v) {
             v.enter(FruitSlot).tap("ChangeBit(5)").shot("locked-bet"); }},
         {"win", regular({{"Bet_", "10"}}), [](Visitor& v) {
-            v.enter(EgiptianSlot).land(pays(250, 500)).shot("fantastic").land(pays(500, 100000)).shot("big", 1.3s); }},
+            v.enter(EgiptianSlot).land(pays(250, 500)).shot("fantastic").land(pays(500, 100000)).wait(0.6s).tap("B_Spin").shot("big", 0.8s); }},
         {"free-games", regular(), [](Visitor& v) {
             v.enter(ThePirateSlot).land(brings<symbol::Free>).shot("scatters", 0.6s).waitFor("StartFreeGames").shot("start");
             v.tap("StartFreeGames").shot("spin", 5s).waitFor("FinishAll").shot("result"); }},

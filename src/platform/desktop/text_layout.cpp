@@ -42,7 +42,8 @@ float widthOf(std::u32string_view line, Typeface& face) {
 std::size_t nextBreak(std::u32string_view text, std::size_t from) {
     for (; from < text.size() && text[from] != U'\n'; ++from) {
         if (text[from] != U' ') continue;
-        const std::u32string_view before = text.substr(0, from), after = text.substr(from + 1);
+        const std::u32string_view before = text.substr(0, from);
+        const std::u32string_view after = text.substr(std::min(text.find_first_not_of(U' ', from), text.size()));
         const bool opens = before.ends_with(U'¡') || before.ends_with(U'¿');
         if (!opens && !after.starts_with(U'!') && !after.starts_with(U'?')) break;
     }

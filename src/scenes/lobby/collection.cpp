@@ -85,12 +85,8 @@ void addGridPlace(SelectCharacters& collection, Object& grid, int index) {
     touch.pressDepth = 0.04f;
 
     const CardParts parts = cardParts(touch.object(), {.scale = gridScale});
-    // At this scale the card's own plate is too narrow for the longest names.
-    Object& name = parts.name.object();
-    image(parts.face, "ui/pill", {.at = name.position.xy(), .size = {208, 48}}).object().setSiblingIndex(1);
-    parts.name.style = text::body.sized(26).style;
-    parts.name.style.wrap = false;
-    name.size = {184, 34};
+    parts.name.style.size = 25;
+    parts.name.object().size = {150, 34};
     auto& card = characterCard<CharacterCardSelect>(parts);
     card.cartaMask = parts.face;
     parts.card.get<Image>()->color = rgb(0x7a6ca6);  // face-down places keep to the background

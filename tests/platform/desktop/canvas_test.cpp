@@ -125,7 +125,7 @@ TEST(TextSetting, WrapsBreaksAndShrinksUntilAllOfItFits) {
              {"one two three four", false, {100, 80}, 1, 15, true},
              {"one two three four", true, {130, 80}, 2, 15, false},
              {"one two three four", true, {130, 40}, 2, 15, true},
-             {"¡ Recuerda !", true, {60, 200}, 1, 10, true},
+             {"¡ Recuerda  !", true, {60, 200}, 1, 10, true},
              {"unbreakable", true, {60, 200}, 1, 11, true},
              {"a\xff\xc3", false, {200, 40}, 1, 3, false},
          }) {
