@@ -8,7 +8,7 @@ namespace vellorin {
 namespace {
 
 constexpr Seconds slide = 0.35s, stay = 4s;
-constexpr float hiddenY = -382, shownY = -340;
+constexpr float hiddenY = 382, shownY = 341;
 
 Picture pictureOf(NotificationIcon icon) {
     switch (icon) {
@@ -26,7 +26,7 @@ Picture pictureOf(NotificationIcon icon) {
 
 void buildBanner(Object& root, const Notification& notification) {
     using namespace sheet;
-    Object& banner = plate(root, paper, {{152, hiddenY}, {600, 36}});
+    Object& banner = plate(root, paper, {{0, hiddenY}, {600, 36}});
     picture(banner, "app/icon", {{-278, 0}, {28, 28}});
     write(banner, notification.title, {19, ink, Font::heavy}, {{-214, 0}, {84, 26}});
     write(banner, notification.message, {19, faint}, {{50, 0}, {432, 26}});

@@ -1,5 +1,5 @@
-// Stands in for the phone's notifications: when one is due, a slim banner slides in for a moment at the foot of the
-// window, where it hides least. It takes no touch.
+// Stands in for the phone's notifications: when one is due, a slim banner slides in for a moment at the top of the
+// window. It takes no touch.
 #pragma once
 
 #include <vector>
