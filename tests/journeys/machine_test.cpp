@@ -33,6 +33,19 @@ TEST_F(Machine, APaidSpinStopsOnItsGridAndPaysToTheCoinAtTheBetItWasMadeAt) {
     EXPECT_TRUE(hasText(std::to_string(money())));
 }
 
+TEST_F(Machine, TheBackKeyClosesAPanelFirstAndLeavesOnlyBetweenSpins) {
+    enter();
+    tap("OpenPaytable");
+    wait(0.5s);
+    back();
+    tap("B_Spin");
+    back();
+    waitFor("B_backScene");
+    EXPECT_EQ(game().scene(), 1);
+    back();
+    waitUntil([&] { return game().scene() == 0; }, 2s);
+}
+
 TEST_F(Machine, ABigWinShowsItsBannerForAWhileAndCountsItsGoal) {
     enter();
     cue([](const Grid& g) { return plain(g) && linePay(g) >= 5 * stake && linePay(g) < 10 * stake; });

@@ -19,7 +19,8 @@ void addTopBar(MachineScene& scene, ShowInfo& info) {
     GameManager& manager = scene.gameManager;
     manager.buttonBack = roundButton(scene.topBar, "B_backScene", style::cancel, "icons/back", {.at = {-594, topBarY}})
                              .onTap(manager, &GameManager::b_PlaySoundMenu)
-                             .onTap(manager, &GameManager::B_backScene);
+                             .onTap(manager, &GameManager::B_backScene)
+                             .alsoOnBack();
 
     Object& purse = image(scene.topBar, "ui/pill", {.at = {-404, topBarY}, .size = {240, 54}}).object();
     image(purse, "icons/coin", {.at = {-110, 0}, .size = {64, 64}});
