@@ -16,13 +16,16 @@ Uint32 hushedAudio() {
     return SDL_INIT_AUDIO;
 }
 
+// In the clips' own format, whatever the device's, so that loading a clip never has to resample it.
+bool openMixer() {
+    constexpr int allowedChanges = 0;
+    return Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferFrames, nullptr, allowedChanges) == 0;
+}
+
 }  // namespace
 
 MixerSpeaker::MixerSpeaker(const AssetFolder& assets, Device& logger)
-    : assets_(assets),
-      logger_(logger),
-      audio_(hushedAudio()),
-      open_(audio_ && Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, bufferFrames) == 0) {
+    : assets_(assets), logger_(logger), audio_(hushedAudio()), open_(audio_ && openMixer()) {
     if (open_) {
         Mix_AllocateChannels(channels);
     } else {
