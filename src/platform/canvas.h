@@ -54,6 +54,8 @@ public:
     virtual void drawText(std::string_view text, const TextStyle& style, const Rect& box, const Transform& toWorld,
                           Color color) = 0;
     virtual void setClip(std::optional<Rect> world) = 0;
+    // Said in every frame of a picture that may be drawn at any moment, and is too large to be read only then.
+    virtual void keepReady(const PictureInfo&) {}
 };
 
 }  // namespace vellorin

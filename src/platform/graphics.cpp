@@ -111,6 +111,12 @@ void LineRenderer::draw(Canvas& canvas, const DrawState& state) const {
     }
 }
 
+void Standby::draw(Canvas& canvas, const DrawState&) const {
+    for (const Picture& picture : pictures) {
+        if (picture) canvas.keepReady(*picture.info());
+    }
+}
+
 void drawTree(const Object& root, Canvas& canvas) {
     drawBranch(root, canvas, {}, std::nullopt);
 }

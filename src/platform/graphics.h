@@ -81,6 +81,14 @@ public:
     void draw(Canvas& canvas, const DrawState& state) const override;
 };
 
+// Shows nothing, but has large pictures kept ready, so that the frame that first shows one does not wait for it.
+class Standby : public Graphic {
+public:
+    std::vector<Picture> pictures;
+
+    void draw(Canvas& canvas, const DrawState& state) const override;
+};
+
 Quad quadOf(const Rect& local, const Transform& toWorld, Color color);
 void drawTree(const Object& root, Canvas& canvas);
 

@@ -97,6 +97,7 @@ void addSceneServices(Object& scene, TheScene which, std::string_view music) {
     // On the root itself, so that they wake before everything in the scene and no chest ever hides them.
     scene.add<UserDataManager>().thisScene = which;
     addSoundPlayer(scene, which, music);
+    scene.add<Standby>().pictures = {"lobby/reward_background", "fx/rays"};
 }
 
 }  // namespace vellorin

@@ -9,20 +9,32 @@ namespace {
 constexpr int pageSide = 1024;
 constexpr std::size_t pagesKept = 3;
 constexpr int fewestFramesKept = 120;  // a screen that needs more pages than that must not start again every frame
-constexpr int padding = 2;             // clear pixels round a glyph: one is drawn, and filtering reads the other
-constexpr float outlineSteps = 4;      // to a pixel
+constexpr int framesBetweenSurveys = 10 * 60;
+constexpr int padding = 2;         // clear pixels round a glyph: one is drawn, and filtering reads the other
+constexpr float outlineSteps = 4;  // to a pixel
 constexpr float widestOutline = 48;
 constexpr float dropShare = 0.6f;  // of the outline's width
 
 }  // namespace
 
 void GlyphAtlas::beginFrame() {
-    framesSinceEmptied_ = std::min(framesSinceEmptied_ + 1, fewestFramesKept);
-    if (pages_.size() <= pagesKept || framesSinceEmptied_ < fewestFramesKept) return;
+    ++framesSinceEmptied_;
+    const bool full = pages_.size() > pagesKept && framesSinceEmptied_ >= fewestFramesKept;
+    const bool stale = framesSinceEmptied_ % framesBetweenSurveys == 0 && hasPagesToSpare();
+    if (!full && !stale) return;
     glyphs_.clear();
     shelves_.clear();
     pages_.clear();
     framesSinceEmptied_ = 0;
+}
+
+// Whether what was drawn since the last survey would fit, loosely packed, in fewer pages.
+bool GlyphAtlas::hasPagesToSpare() {
+    float pagesInUse = 0;
+    for (auto& [key, glyph] : glyphs_) {
+        if (std::exchange(glyph.drawnLately, false)) pagesInUse += glyph.source.size().x * glyph.source.size().y;
+    }
+    return static_cast<float>(pages_.size()) > 1 + 2 * pagesInUse;
 }
 
 Typeface& GlyphAtlas::face(Font font) {
@@ -34,7 +46,10 @@ const GlyphAtlas::Glyph& GlyphAtlas::glyph(Font font, char32_t character, int pi
     const auto steps = static_cast<std::uint64_t>(std::lround(std::min(outline, widestOutline) * outlineSteps));
     const std::uint64_t key =
         static_cast<std::uint64_t>(font) << 56 | steps << 44 | static_cast<std::uint64_t>(pixelSize) << 32 | character;
-    if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
+    if (const auto found = glyphs_.find(key); found != glyphs_.end()) {
+        found->second.drawnLately = true;
+        return found->second;
+    }
 
     const Coverage shape = face(font).rasterise(character, pixelSize);
     if (shape.ink.empty()) return glyphs_[key];

@@ -1,5 +1,5 @@
 // Characters and their outlines, rasterised once for each size and packed into a few textures, so that a whole label
-// is one batch. When the textures fill up, the atlas starts again with what is still being drawn.
+// is one batch. When the textures fill up, or hold mostly what is no longer drawn, the atlas starts again.
 #pragma once
 
 #include <unordered_map>
@@ -17,6 +17,7 @@ public:
         SDL_Texture* page = nullptr;  // none: there is no ink
         Rect source;                  // in the page, y up
         Rect box;                     // in pixels from the pen, y up
+        bool drawnLately = true;
     };
 
     GlyphAtlas(SDL_Renderer* renderer, const AssetFolder& assets, AlphaFormat format)
@@ -34,6 +35,7 @@ private:
         int filled = 0;
     };
 
+    bool hasPagesToSpare();
     Glyph pack(const Coverage& shape);
     Shelf& shelfFor(int width, int height);
 
@@ -44,7 +46,7 @@ private:
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     std::vector<sdl::Texture> pages_;
     std::vector<Shelf> shelves_;
-    int framesSinceEmptied_ = 0;
+    std::int64_t framesSinceEmptied_ = 0;
 };
 
 }  // namespace vellorin

@@ -29,9 +29,28 @@ bool isUpright(const Quad& quad) {
     return quad.corners[0].y == quad.corners[1].y && quad.corners[0].x == quad.corners[3].x;
 }
 
-bool showsOnlyOpaque(const Quad& quad, const PictureInfo& picture, const Textures::Sheet& sheet) {
-    const Vec2 edge{picture.border / picture.size.x, picture.border / picture.size.y};
-    return sheet.opaque || (sheet.opaqueMiddle && encloses(grown({edge, Vec2{1, 1} - edge}, 0.001f), quad.source));
+float areaOf(const Rect& rect) {
+    return std::max(rect.size().x, 0.f) * std::max(rect.size().y, 0.f);
+}
+
+// The piece of an upright quad that shows this part of its source.
+Quad pieceOf(const Quad& quad, const Rect& part) {
+    const auto corner = [&](float u, float v) {
+        const Vec2 share = Vec2{u, v} - quad.source.min, whole = quad.source.size();
+        return Vec2{std::lerp(quad.corners[0].x, quad.corners[2].x, share.x / whole.x),
+                    std::lerp(quad.corners[0].y, quad.corners[2].y, share.y / whole.y)};
+    };
+    const auto& [low, high] = part;
+    return {
+        {corner(low.x, low.y), corner(high.x, low.y), corner(high.x, high.y), corner(low.x, high.y)}, part, quad.color};
+}
+
+// Below, above, to the left and to the right of `inner`.
+std::array<Rect, 4> marginsBetween(const Rect& outer, const Rect& inner) {
+    return {{{outer.min, {outer.max.x, inner.min.y}},
+             {{outer.min.x, inner.max.y}, outer.max},
+             {{outer.min.x, inner.min.y}, {inner.min.x, inner.max.y}},
+             {{inner.max.x, inner.min.y}, {outer.max.x, inner.max.y}}}};
 }
 
 // Pixels of the layout to one of the picture, along the axis that is stretched more.
@@ -106,29 +125,46 @@ void SdlCanvas::drawQuads(const Brush& brush, std::span<const Quad> quads) {
     const Textures::Sheet* sheet = nullptr;
     for (const Quad& quad : quads) {
         const Rect bounds = boundsOf(quad);
-        const float area = bounds.size().x * bounds.size().y;
+        const float area = areaOf(bounds);
         if (!(area > 0) || quad.color.a <= 0 || !bounds.overlaps(clip_)) continue;
 
-        Color color = quad.color;
-        if (brush.grey) color.r = color.g = color.b = (color.r + color.g + color.b) / 3;
         SDL_Texture* texture = nullptr;
-        bool opaque = brush.blend == Blend::normal && color.a >= 1 && area >= areaWorthABatch;
+        Rect solid = quad.source;
         if (brush.picture) {
             const float magnification = magnificationOf(quad, *brush.picture) * viewport_.scale();
             if (!sheet) sheet = &textures_.sheet(*brush.picture, brush.grey, magnification);
             texture = textures_.level(*sheet, magnification);
-            opaque = opaque && showsOnlyOpaque(quad, *brush.picture, *sheet);
+            solid = solid.intersection(sheet->solid);
         }
-        const Rect seen = grown(bounds.intersection(clip_), 0.25f);
-        if (opaque && isUpright(quad) && encloses(seen, viewport_.visible())) {
-            vertices_.clear();
-            batches_.clear();
-            covered_ = encloses(toWindow_.bounds(seen), {{}, viewport_.pixels});
+        const bool hides = brush.blend == Blend::normal && quad.color.a >= 1 && isUpright(quad) &&
+                           area * areaOf(solid) / areaOf(quad.source) >= areaWorthABatch;
+        if (!hides) {
+            addPiece(texture, format_.mode(brush.blend), quad, brush.grey);
+            continue;
         }
-        const auto& [a, b, c, d] = quad.corners;
-        addQuad(texture, opaque ? SDL_BLENDMODE_NONE : format_.mode(brush.blend),
-                {toWindow_(a), toWindow_(b), toWindow_(c), toWindow_(d)}, quad.source, color, color);
+        const Quad core = pieceOf(quad, solid);
+        dropWhatIsUnder(boundsOf(core));
+        addPiece(texture, SDL_BLENDMODE_NONE, core, brush.grey);
+        for (const Rect& margin : marginsBetween(quad.source, solid)) {
+            if (areaOf(margin) > 0) addPiece(texture, format_.mode(brush.blend), pieceOf(quad, margin), brush.grey);
+        }
     }
+}
+
+// Only where it covers all that is in view.
+void SdlCanvas::dropWhatIsUnder(const Rect& opaque) {
+    const Rect seen = grown(opaque.intersection(clip_), 0.25f);
+    if (!encloses(seen, viewport_.visible())) return;
+    vertices_.clear();
+    batches_.clear();
+    covered_ = encloses(toWindow_.bounds(seen), {{}, viewport_.pixels});
+}
+
+void SdlCanvas::addPiece(SDL_Texture* texture, SDL_BlendMode mode, const Quad& quad, bool grey) {
+    Color color = quad.color;
+    if (grey) color.r = color.g = color.b = (color.r + color.g + color.b) / 3;
+    const auto& [a, b, c, d] = quad.corners;
+    addQuad(texture, mode, {toWindow_(a), toWindow_(b), toWindow_(c), toWindow_(d)}, quad.source, color, color);
 }
 
 void SdlCanvas::drawText(std::string_view text, const TextStyle& style, const Rect& box, const Transform& toWorld,

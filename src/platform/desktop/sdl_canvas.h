@@ -23,6 +23,7 @@ public:
     void drawText(std::string_view text, const TextStyle& style, const Rect& box, const Transform& toWorld,
                   Color color) override;
     void setClip(std::optional<Rect> world) override;
+    void keepReady(const PictureInfo& picture) override { textures_.keepReady(picture); }
 
 private:
     struct Batch {
@@ -39,6 +40,8 @@ private:
     template <class Text>
     using LayoutKey = std::tuple<Text, Font, float, Align, bool, float, float, float>;
 
+    void dropWhatIsUnder(const Rect& opaque);
+    void addPiece(SDL_Texture* texture, SDL_BlendMode mode, const Quad& quad, bool grey);
     // Corners are in window pixels, in the order of a Quad's. The lower edge is `foot`, the upper `head`.
     void addQuad(SDL_Texture* texture, SDL_BlendMode mode, const std::array<Vec2, 4>& corners, const Rect& source,
                  Color foot, Color head);

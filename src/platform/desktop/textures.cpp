@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace vellorin {
 namespace {
 
@@ -33,14 +37,23 @@ void forEachPixel(SDL_Surface& surface, Change change) {
     for (int y = 0; y < surface.h; ++y) std::ranges::for_each(rowOf(surface, y), change);
 }
 
-bool isOpaque(const SDL_Surface& surface, int margin) {
-    for (int y = margin; y < surface.h - margin; ++y) {
+// What is left when an even margin takes in every pixel that is not opaque, and those that filtering mixes with them.
+Rect solidPartOf(const SDL_Surface& surface) {
+    constexpr int filterReach = 2;
+    int margin = 0;
+    for (int y = 0; y < surface.h - margin; ++y) {
         const auto row = rowOf(surface, y);
-        for (int x = margin; x < surface.w - margin; ++x) {
-            if (row[x].a != 255) return false;
+        for (int x = margin; y >= margin && x < surface.w - margin; ++x) {
+            if (row[x].a != 255) margin = std::max(margin, 1 + std::min({x, y, surface.w - 1 - x, surface.h - 1 - y}));
         }
     }
-    return true;
+    const auto inset = static_cast<float>(margin > 0 ? margin + filterReach : 0);
+    const Vec2 corner{inset / static_cast<float>(surface.w), inset / static_cast<float>(surface.h)};
+    return corner.x < 0.5f && corner.y < 0.5f ? Rect{corner, Vec2{1, 1} - corner} : Rect{};
+}
+
+bool isReady(const std::future<sdl::Surface>& reading) {
+    return reading.valid() && reading.wait_for(0s) == std::future_status::ready;
 }
 
 // Glows and rays are mostly translucent, and look the same at any density.
@@ -77,6 +90,21 @@ sdl::Surface halved(SDL_Surface& surface) {
     return half;
 }
 
+// Without a graphics card textures are ordinary memory. They would leave the heap full of holes, and as large as it has
+// ever been.
+#ifdef __GLIBC__
+void keepLargeBlocksOutOfTheHeap() {
+    mallopt(M_MMAP_THRESHOLD, 96 << 10);
+    mallopt(M_TRIM_THRESHOLD, 16 << 20);  // more than a busy frame takes and gives back
+}
+void releaseHolesInTheHeap() {
+    malloc_trim(0);
+}
+#else
+void keepLargeBlocksOutOfTheHeap() {}
+void releaseHolesInTheHeap() {}
+#endif
+
 SDL_BlendMode premultipliedMode(SDL_BlendFactor kept) {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, kept, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE, kept,
                                       SDL_BLENDOPERATION_ADD);
@@ -109,25 +137,33 @@ sdl::Texture makeTexture(SDL_Renderer* renderer, int width, int height) {
     return texture;
 }
 
+Textures::Textures(SDL_Renderer* renderer, const AssetFolder& assets, AlphaFormat format)
+    : renderer_(renderer), assets_(assets), format_(format) {
+    keepLargeBlocksOutOfTheHeap();
+}
+
 void Textures::beginFrame(float windowScale) {
     const int density = windowScale > softBeyond ? 2 : 1;
     if (std::exchange(density_, density) != density) sheets_.clear();
     if (++frame_ % 30 != 0) return;
-    std::erase_if(sheets_, [this](const auto& entry) {
+    const auto dropped = std::erase_if(sheets_, [this](const auto& entry) {
         const bool background = entry.first.first->size.x >= backgroundWidth;
         return frame_ - entry.second.lastDrawn > (background ? framesBackgroundKeptIdle : framesKeptIdle);
     });
+    if (dropped > 0) releaseHolesInTheHeap();
 }
 
 const Textures::Sheet& Textures::sheet(const PictureInfo& picture, bool grey, float magnification) {
     Sheet& found = sheets_[{&picture, grey}];
-    if (found.levels.empty()) found = load(picture, grey);
+    if (found.levels.empty()) {
+        if (!found.awaited.valid()) found.awaited = read(std::launch::deferred, picture, density_, grey);
+        found = sheetOf(picture, found.awaited.get());
+    }
     found.lastDrawn = frame_;
     if (magnification > softBeyond && std::exchange(found.sharpens, false)) {
-        found.denser =
-            std::async(std::launch::async, decode, assets_.pictureFile(picture.name, 2), grey, format_.premultiplied());
+        found.denser = read(std::launch::async, picture, 2, grey);
     }
-    if (found.denser.valid() && found.denser.wait_for(0s) == std::future_status::ready) adoptDenser(found);
+    if (isReady(found.denser)) adoptDenser(found);
     return found;
 }
 
@@ -140,18 +176,28 @@ SDL_Texture* Textures::level(const Sheet& sheet, float magnification) const {
     return sheet.levels[index].get();
 }
 
+void Textures::keepReady(const PictureInfo& picture) {
+    Sheet& found = sheets_[{&picture, false}];
+    if (isReady(found.awaited)) found = sheetOf(picture, found.awaited.get());
+    if (found.levels.empty() && !found.awaited.valid())
+        found.awaited = read(std::launch::async, picture, density_, false);
+    found.lastDrawn = frame_;
+}
+
 void Textures::finishLoading() {
     for (auto& [key, sheet] : sheets_) {
         if (sheet.denser.valid()) adoptDenser(sheet);
     }
 }
 
-Textures::Sheet Textures::load(const PictureInfo& picture, bool grey) const {
-    sdl::Surface surface = decode(assets_.pictureFile(picture.name, density_), grey, format_.premultiplied());
+std::future<sdl::Surface> Textures::read(std::launch when, const PictureInfo& picture, int density, bool grey) const {
+    return std::async(when, decode, assets_.pictureFile(picture.name, density), grey, format_.premultiplied());
+}
+
+Textures::Sheet Textures::sheetOf(const PictureInfo& picture, sdl::Surface surface) const {
     const bool scales = picture.border <= 0 && picture.size.x < backgroundWidth;
     Sheet loaded{.density = density_, .sharpens = density_ == 1 && scales && hasBody(*surface)};
-    loaded.opaque = isOpaque(*surface, 0);
-    loaded.opaqueMiddle = picture.border > 0 && isOpaque(*surface, static_cast<int>(picture.border) * density_);
+    loaded.solid = solidPartOf(*surface);
 
     for (int index = 0; index < (scales ? mostLevels : 1); ++index) {
         if (index > 0) surface = halved(*surface);

@@ -1,6 +1,7 @@
 // The pictures as textures. Each is loaded when it is first drawn, at the density that the window needs, and dropped
 // when it has not been drawn for a while. Smaller copies keep a picture smooth when it is drawn well below its size.
-// A picture that is drawn enlarged gets its denser copy too, read in the background so that no frame waits for it.
+// A picture that is drawn enlarged gets its denser copy too, read in the background so that no frame waits for it,
+// and a picture that is to be kept ready is read in the same way.
 #pragma once
 
 #include <future>
@@ -35,23 +36,24 @@ public:
         int density = 1;                   // of the first
         bool sharpens = false;             // a denser copy would look better, and has not been sent for
         std::future<sdl::Surface> denser;
-        bool opaque = false;
-        bool opaqueMiddle = false;  // of a nine-slice
+        std::future<sdl::Surface> awaited;  // the first copy, while there are no levels yet
+        Rect solid;                         // the part in the middle that is wholly opaque, as a Quad's source
         std::uint64_t lastDrawn = 0;
     };
 
-    Textures(SDL_Renderer* renderer, const AssetFolder& assets, AlphaFormat format)
-        : renderer_(renderer), assets_(assets), format_(format) {}
+    Textures(SDL_Renderer* renderer, const AssetFolder& assets, AlphaFormat format);
 
     void beginFrame(float windowScale);
     // `magnification` is the window's pixels to each one of the picture's own size.
     const Sheet& sheet(const PictureInfo& picture, bool grey, float magnification);
     SDL_Texture* level(const Sheet& sheet, float magnification) const;
+    void keepReady(const PictureInfo& picture);
     // Waits for the denser copies that are being read.
     void finishLoading();
 
 private:
-    Sheet load(const PictureInfo& picture, bool grey) const;
+    std::future<sdl::Surface> read(std::launch when, const PictureInfo& picture, int density, bool grey) const;
+    Sheet sheetOf(const PictureInfo& picture, sdl::Surface surface) const;
     sdl::Texture upload(const SDL_Surface& surface) const;
     void adoptDenser(Sheet& sheet) const;
 

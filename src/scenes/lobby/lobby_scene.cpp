@@ -5,7 +5,9 @@
 #include "platform/animator.h"
 #include "presentation/sequencers.h"
 #include "presentation/use_giroscope.h"
+#include "profile/user_data.h"
 #include "scenes/chests/spin_bars.h"
+#include "scenes/machine/themes.h"
 #include "scenes/persistent.h"
 #include "scenes/store/store_scene.h"
 #include "scenes/tuning.h"
@@ -19,7 +21,7 @@ namespace {
 
 void addBackground(Object& root) {
     Object& background = group(root, "Lobby background");
-    image(background, "lobby/background");
+    root.add<Standby>().pictures = {image(background, "lobby/background").picture};
     // The glints hang in front of the hall, and shift with the tilt of the device.
     Object& glints = particles(background, fx::twinkles({1500, 620}, 22)).object();
     background.add<UseGiroscope>().moveThis = glints;
@@ -79,6 +81,13 @@ void addCurtains(LobbyScene& lobby) {
     Object& curtain = closingCurtain(lobby.root);
     curtain.get<Animator>()->at(curtainTime).subscribe(lobby.manager, &LobbyManager::b_LoadGameScene);
     lobby.manager.finalTransition = curtain;
+    // The machine's largest pictures are read while the curtain closes.
+    auto& ahead = curtain.add<Standby>();
+    curtain.add<ActiveEventOnEnabled>().eventToActive.subscribe(ahead, [&ahead] {
+        if (!isMachine(profile().currentSlot)) return;
+        const Theme& theme = themeOf(profile().currentSlot);
+        ahead.pictures = {theme.picture("background"), theme.picture("frame")};
+    });
     openingCurtain(lobby.root);
 }
 

@@ -27,12 +27,14 @@ void wireController(MachineScene& scene) {
     manager.containerChallenge = scene.containerChallenge;
     manager.eventSistem = group(scene.root, "Input").add<InputGate>().object();
     manager.finalTransition = closingCurtain(scene.root);
+    manager.finalTransition->add<Standby>().pictures = {"lobby/background"};
 }
 
 }  // namespace
 
 void buildMachineScene(Object& root, const Theme& theme) {
     addSceneServices(root, sceneOf(theme.slot), theme.music());
+    root.add<Standby>().pictures = {theme.picture("background"), theme.picture("bonus_background"), "fx/big_win"};
     MachineScene scene{root, theme};
     wirePlayState(scene);
     wireController(scene);

@@ -53,6 +53,30 @@ void fill(Canvas& canvas, const Rect& area, Color color, const Brush& brush = {}
 
 constexpr Rect everywhere{{-2000, -2000}, {2000, 2000}};
 
+// All but opaque, it is drawn in one piece and blended; opaque, its solid middle is cut out and drawn without blending.
+TEST(DesktopCanvas, APictureLooksTheSameWholeOrInPiecesAndKeptReadyOrNot) {
+    AssetFolder assets;
+    const PictureInfo& frame = *assets.picture("themes/egypt/frame");
+    const auto shoot = [&](float alpha, bool keptReady) {
+        Window window(assets, Window::Kind::inMemory, {640, 360});
+        if (keptReady) window.draw([&](Canvas& canvas) { canvas.keepReady(frame); });
+        return Shot(window, [&](Canvas& canvas) {
+            fill(canvas, everywhere, rgb(0xff00ff));
+            fill(canvas, {{431.3f, -300.6f}, {-500.4f, 280.7f}}, Color{}.withAlpha(alpha), {&frame});
+        });
+    };
+    const Shot whole = shoot(0.9999f, false), inPieces = shoot(1, true);
+    EXPECT_NE(whole.at({0, 0}), 0xff00ffu);
+    int worst = 0;
+    for (float y = -350; y < 350; y += 2) {
+        for (float x = -630; x < 630; x += 2) {
+            const auto red = [&](const Shot& shot) { return static_cast<int>(shot.at({x, y}) >> 16); };
+            worst = std::max(worst, std::abs(red(whole) - red(inPieces)));
+        }
+    }
+    EXPECT_LE(worst, 4);
+}
+
 TEST(DesktopCanvas, BlendsClipsAndKeepsItsProportionsInAWindowOfAnotherShape) {
     AssetFolder assets;
     Window window(assets, Window::Kind::inMemory, {640, 480});
