@@ -1,5 +1,6 @@
 // Prints what the game costs beside a floor that is measured in the same run. A figure that is measured more than once
-// counts at its best, the floor's too, as other work on the computer can only make it worse.
+// counts at its best, the floor's too, as other work on the computer can only make it worse. Percentiles need a quiet
+// computer all the same.
 //
 //     bench          the whole table
 //     bench TRIAL    the bare figures of floor, lobby, machines or growth, for a profiler
@@ -15,7 +16,8 @@
 namespace vellorin {
 namespace {
 
-constexpr std::array schedule{"floor", "lobby", "floor", "machines", "floor", "lobby", "growth", "floor", "lobby"};
+constexpr std::array schedule{"floor",  "lobby", "floor",    "machines", "floor", "lobby",
+                              "growth", "floor", "machines", "floor",    "lobby"};
 
 struct Measure {
     const char* title;

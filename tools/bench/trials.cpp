@@ -122,7 +122,7 @@ private:
     // What follows is not timed, and is drawn only often enough to load what a player would have seen.
     void skim(const std::function<void()>& play) {
         game_.afterFrame = [this, frame = 0]() mutable {
-            if (frame++ % 10 == 0) game_.render();
+            if (frame++ % 20 == 0) game_.render();
         };
         play();
         game_.afterFrame = {};
@@ -144,7 +144,8 @@ private:
     }
 
     void spin() {
-        note("reelsFrame", percentile(drawn([&] { player_.land(pays(0, 1)); }), 0.5));
+        player_.startSpin(pays(0, 1));
+        note("reelsFrame", percentile(drawn([&] { player_.waitForStop(); }), 0.5));
         note("logic", mean(timeFrames(game_, Drawing::none, [&] {
                  for (int spin = 0; spin < 5; ++spin) player_.land(pays(100, 250)).wait(4s);
              })));
@@ -154,7 +155,7 @@ private:
     void playBonusGame() {
         skim([&] { player_.land(brings<symbol::Bonus>).waitFor("StartBonusGame").wait(0.6s); });
         const Times times =
-            drawn([&] { player_.tap("StartBonusGame").wait(1s).tapUntil("FinishBonus", "b_CargarElPremioEnElBonus"); });
+            drawn([&] { player_.tap("StartBonusGame").wait(2s).tapUntil("FinishBonus", "b_CargarElPremioEnElBonus"); });
         note("bonusFrame", percentile(times, 0.99));
         skim([&] { player_.tap("FinishBonus").wait(2s); });
     }
@@ -186,13 +187,14 @@ Figures machinesTrial(const TrialSetting& setting) {
 }
 
 // The sensible player of the soak trials moves on to the next machine every 50 spins, and takes its chests and free
-// games as they come. One frame in 10 s is drawn. Both readings are taken in the lobby, after the same machine.
+// games as they come. One frame in 30 s is drawn. Both readings are taken in the lobby, once it has been on screen for
+// as long as idle pictures are kept.
 Figures growthTrial(const TrialSetting& setting) {
     soak::Coverage coverage;
     soak::Sitting sitting(setting.data, returningPlayer(), coverage, {.audited = false});
     soak::Player player(sitting, 1);
     sitting.afterFrame = [&] {
-        if (sitting.frames() % 600 == 0) sitting.game().render();
+        if (sitting.frames() % 1800 == 0) sitting.game().render();
     };
     const auto spins = [&] { return sitting.books().paidSpins + sitting.books().freeSpins; };
     const auto memoryAt = [&](int spin) {
@@ -201,7 +203,7 @@ Figures growthTrial(const TrialSetting& setting) {
             player.move();
         }
         player.findWayOn();
-        sitting.game().play(60);
+        sitting.game().play(31 * SimulatedDevice::framesPerSecond);
         return residentMegabytes();
     };
     double growth = 0;

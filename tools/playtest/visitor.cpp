@@ -112,10 +112,10 @@ Visitor& Visitor::enter(Slots machine) {
     return waitUntil([&] { return game_.scene() == static_cast<int>(sceneOf(machine)); }).wait(0.5s);
 }
 
-Visitor& Visitor::land(const std::function<bool(const Grid&)>& wanted) {
+Visitor& Visitor::startSpin(const std::function<bool(const Grid&)>& wanted) {
     waitFor("B_Spin").waitUntil([] { return profile().owedCoins() == 0; });
     cue(game_, wanted);
-    return tap("B_Spin").waitForStop();
+    return tap("B_Spin");
 }
 
 Visitor& Visitor::allowNotifications() {

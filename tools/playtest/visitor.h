@@ -41,8 +41,9 @@ public:
 
     // From the lobby.
     Visitor& enter(Slots machine);
-    // Winds the machine's script to a grid of this kind, spins, and waits for the reels to stop on it.
-    Visitor& land(const std::function<bool(const Grid&)>& wanted);
+    // Winds the machine's script to a grid of this kind, and spins.
+    Visitor& startSpin(const std::function<bool(const Grid&)>& wanted);
+    Visitor& land(const std::function<bool(const Grid&)>& wanted) { return startSpin(wanted).waitForStop(); }
     // The device's banner would cover a little of every tour, so it is swept away until this is called.
     Visitor& allowNotifications();
 
