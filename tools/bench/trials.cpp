@@ -12,6 +12,8 @@
 #include "playtest/visitor.h"
 #include "profile/user_data.h"
 #include "slot/bets.h"
+#include "slot/bonus/bonus.h"
+#include "slot/game_data.h"
 #include "soak/player.h"
 
 namespace vellorin {
@@ -154,10 +156,24 @@ private:
     // From the touch that starts it to its result.
     void playBonusGame() {
         skim([&] { player_.land(brings<symbol::Bonus>).waitFor("StartBonusGame").wait(0.6s); });
-        const Times times =
-            drawn([&] { player_.tap("StartBonusGame").wait(2s).tapUntil("FinishBonus", "b_CargarElPremioEnElBonus"); });
+        const Times times = drawn([&] {
+            player_.tap("StartBonusGame").wait(2s);
+            stopWindmills();
+            player_.tapUntil("FinishBonus", "b_CargarElPremioEnElBonus");
+        });
         note("bonusFrame", percentile(times, 0.99));
         skim([&] { player_.tap("FinishBonus").wait(2s); });
+    }
+
+    // Quick taps do for the other games, but would lose this one and never see its prizes.
+    void stopWindmills() {
+        const Bonus& bonus = *GameData::data->bonus;
+        for (const auto& pick : bonus.diamantesGO) {
+            const auto star = pick->colliderStar;
+            if (!star || bonus.m_CantidadDeToques <= 0) return;
+            player_.waitUntil([&] { return !star->encastre; }).waitUntil([&] { return star->encastre; }).wait(0.2s);
+            game_.touch(engine().input().reach(*pick->object().getInChildren<Button>()).value());
+        }
     }
 
     void winHugely() {
