@@ -66,6 +66,11 @@ Quad quadOf(const Rect& local, const Transform& toWorld, Color color) {
             .color = color};
 }
 
+void Image::showAtNativeSize(Picture shown) {
+    picture = shown;
+    object().size = shown.size();
+}
+
 void Image::draw(Canvas& canvas, const DrawState& state) const {
     if (color.a <= 0 || !(fillAmount > 0)) return;
     const float share = std::min(fillAmount, 1.f);

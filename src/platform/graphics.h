@@ -58,7 +58,8 @@ public:
     Fill fill = Fill::fromLeft;
     bool hollow = false;  // a nine-slice whose middle is empty and need not be drawn
 
-    void setNativeSize() { object().size = picture.size(); }
+    // Changes the picture, and gives the object that picture's own size.
+    void showAtNativeSize(Picture shown);
     void draw(Canvas& canvas, const DrawState& state) const override;
 };
 

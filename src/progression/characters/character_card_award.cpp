@@ -4,10 +4,7 @@ namespace vellorin {
 
 void CharacterCardAward::SetMyIdentity(const CardIdentity& identity) {
     CharacterCard::SetMyIdentity(identity);
-    if (m_mainImage) {
-        imagenDelPersonaje->picture = m_mainImage;
-        imagenDelPersonaje->setNativeSize();
-    }
+    if (m_mainImage) imagenDelPersonaje->showAtNativeSize(m_mainImage);
     if (m_positionMainImage != Vec3{}) imagenDelPersonaje->object().position = m_positionMainImage;
     object().name = m_nameCard;
     if (nameLabel) nameLabel->text = m_nameCard;

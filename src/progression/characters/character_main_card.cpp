@@ -18,10 +18,7 @@ constexpr int lastSpinWithoutPowerUps = 6;  // of the first session; until then 
 
 void CharacterMainCard::SetMyIdentity(const CardIdentity& identity) {
     CharacterCard::SetMyIdentity(identity);
-    if (m_mainImage) {
-        imagenDelPersonaje->picture = m_mainImage;
-        imagenDelPersonaje->setNativeSize();
-    }
+    if (m_mainImage) imagenDelPersonaje->showAtNativeSize(m_mainImage);
     if (m_positionMainImage2 != Vec3{}) imagenDelPersonaje->object().position = m_positionMainImage2;
     textName->text = m_nameCard;
     if (m_qualityCard != QualityCardCharacter::diamont) {
@@ -108,8 +105,7 @@ void CharacterMainCard::ChangeCharacterToPoseCelebrating() {
 void CharacterMainCard::strikePose(std::size_t pose) {
     if (pose >= m_ImagesCharacter.size()) return;
     tween(imagenDelPersonaje->object()).punchScale(Vec3::all(0.1f), 0.75s, 5, 1);
-    imagenDelPersonaje->picture = m_ImagesCharacter[pose];
-    imagenDelPersonaje->setNativeSize();
+    imagenDelPersonaje->showAtNativeSize(m_ImagesCharacter[pose]);
     holdPose(1s);
 }
 

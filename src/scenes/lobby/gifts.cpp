@@ -20,8 +20,7 @@ constexpr Localized left{.es = "Quedan en este lote", .pt = "Restam neste lote",
 Object& goldCard(Object& parent, std::string_view name, int pose, Place place) {
     const CardParts parts = cardParts(parent, place);
     parts.card.get<Image>()->picture = "cards/gold";
-    parts.portrait.picture = characterPicture(name, pose);
-    parts.portrait.setNativeSize();
+    parts.portrait.showAtNativeSize(characterPicture(name, pose));
     parts.name.text = name;
     return parts.card;
 }
