@@ -15,15 +15,20 @@ auto secondOfMinute(LocalTime moment) {
 void Watch::StartWatch(std::string_view nameWatch) {
     m_nameWatch = nameWatch;
     myDateTime = device().now();
-    const std::string key = keys::countdownStart(m_nameWatch);
-    const std::string started = prefs().getString(key, notStarted);
-    if (!parseTime(started)) prefs().setString(key, formatTime(myDateTime));
-    SetWatchThatHadStarted(started);
+    const std::string started = prefs().getString(keys::countdownStart(m_nameWatch), notStarted);
+    const std::optional<LocalTime> start = parseTime(started);
+    // A start that cannot be read, or one still to come because the clock was set back, begins the period now.
+    start&&* start <= myDateTime ? SetWatchThatHadStarted(started) : beginNow();
     enable();
 }
 
+void Watch::beginNow() {
+    prefs().setString(keys::countdownStart(m_nameWatch), formatTime(myDateTime));
+    SetWatch();
+}
+
 LocalTime Watch::CalculateTimeToPAy(std::string_view timeStarted) const {
-    return parseTime(timeStarted).value_or(device().now()) + std::chrono::hours(freeVipPassport ? 1 : howManyHours);
+    return parseTime(timeStarted).value_or(device().now()) + period();
 }
 
 bool Watch::IsTimeOver(LocalTime whenTimeIsOver) {
@@ -58,6 +63,7 @@ void Watch::update() {
     if (secondOfMinute(now) == secondOfMinute(myDateTime)) return;
     myDateTime = now;
     if (now > *timeToPay) return Pay();
+    if (*timeToPay - now > period()) beginNow();
     const auto left = *timeToPay - now;
     show(std::to_string(left / 1h % 24) + " hs", std::to_string(left / 1min % 60) + " min");
 }

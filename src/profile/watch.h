@@ -1,6 +1,6 @@
 // A named countdown on the device's clock. It stores the moment at which it started, so it runs on while the game is
 // closed. While it is enabled and shown it looks at the clock once a second, shows the time left and says when it is
-// up.
+// up. The time left is never more than one period: a clock set back begins the period anew.
 #pragma once
 
 #include <optional>
@@ -44,6 +44,9 @@ public:
     void update() override;
 
 private:
+    std::chrono::hours period() const { return std::chrono::hours(freeVipPassport ? 1 : howManyHours); }
+    // Stores this moment as the start of a new period.
+    void beginNow();
     void show(std::string hoursText, std::string minutesText);
 
     std::string m_nameWatch;

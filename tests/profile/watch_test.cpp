@@ -51,14 +51,30 @@ TEST_F(WatchTest, RunsOnWhileTheGameIsClosedAndFinishesOnce) {
     EXPECT_EQ(shownAfter(0s), "7 hs 59 min");
 }
 
-TEST_F(WatchTest, KeepsItsEndWhenTheClockJumpsEitherWay) {
+TEST_F(WatchTest, NeverWaitsMoreThanAPeriodWhenTheClockJumpsEitherWay) {
     startWatch();
-    EXPECT_EQ(shownAfter(-(17h + 11min)), "1 hs 10 min") << "days are not shown";
-    EXPECT_EQ(shownAfter(25h + 10min), "0 hs 0 min");
+    EXPECT_EQ(shownAfter(-(17h + 11min)), "8 hs 0 min") << "set back, it begins the period anew";
+    restart();
+    startWatch();
+    EXPECT_EQ(shownAfter(7h + 59min), "0 hs 0 min");
     EXPECT_TRUE(watch->CheckIfCanAdvance());
     EXPECT_EQ(finished, 0);
     shownAfter(1min);
     EXPECT_EQ(finished, 1);
+
+    startWatch();
+    phone.moveClock(-3h);
+    restart();
+    startWatch();
+    EXPECT_EQ(prefs().getString("AdsStore_Time"), formatTime(phone.now())) << "a start still to come is not waited for";
+    EXPECT_EQ(shownAfter(0s), "7 hs 59 min");
+}
+
+TEST_F(WatchTest, ShowsNoDays) {
+    startWatch();
+    watch->howManyHours = 26;
+    watch->StartWatch("AdsStore");
+    EXPECT_EQ(shownAfter(50min), "1 hs 9 min");
 }
 
 TEST_F(WatchTest, AnUnreadableStartBeginsThePeriodAnew) {
