@@ -51,6 +51,11 @@ public:
     std::vector<Color> endColor;
     Ref<Object> next;
 
+    // Shown again, it starts its walk over.
+    void onEnable() override {
+        currentColor = 0;
+        acumulativeTime = 0;
+    }
     void update() override;
 
 private:

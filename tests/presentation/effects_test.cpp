@@ -219,6 +219,12 @@ TEST_F(EffectsTest, ColourStepsShowTheNextObjectWithTheFifthAndStartOver) {
         steps.next->hide();
         steps.object().show();
     }
+    run(0.3s);
+    steps.object().hide();
+    steps.object().show();
+    EXPECT_THAT(timeUntil([&] { return steps.next->activeSelf(); }), about(0.5f)) << "shown again halfway";
+    EXPECT_THAT(timeUntilHidden(steps), about(0.2f));
+    steps.object().show();
     steps.next = nullptr;
     run(2s);
     EXPECT_TRUE(steps.object().activeSelf());
