@@ -25,6 +25,7 @@ public:
     void runWaits();
 
     bool startsPending() const { return !starting_.empty(); }
+    std::size_t updating() const { return updating_.size(); }
     double time() const { return time_; }
 
 private:

@@ -1,3 +1,4 @@
+#include "platform/particles.h"
 #include "support/engine_test.h"
 
 namespace vellorin {
@@ -187,6 +188,40 @@ TEST_F(LifeCycle, AHandlerMaySubscribeAndLeaveAndTheDestroyedAreNeverCalled) {
     event.raise();
     event.raise();
     EXPECT_THAT(trace, ElementsAre("a", "late"));
+}
+
+TEST_F(LifeCycle, AHandlerMayDestroyTheEventsOwnerAndItself) {
+    struct Announcer : Behaviour {
+        Event<> said;
+    };
+    const Ref<Announcer> announcer = spawn<Announcer>();
+    auto &listener = spawn<Behaviour>(), &other = spawn<Behaviour>();
+    announcer->said.subscribe(listener, [&] {
+        trace.push_back("listener");
+        announcer->object().destroy();
+        listener.object().destroy();
+    });
+    announcer->said.subscribe(other, note("other"));
+    announcer->said.raise();
+    step();
+    EXPECT_THAT(trace, ElementsAre("listener", "other"));
+    EXPECT_FALSE(announcer);
+}
+
+TEST_F(LifeCycle, AFrameVisitsOnlyWhatIsEnabledAndParticlesKeepToTheirOwnRandomStream) {
+    Object& crowd = spawn([&](Object& object) {
+        object.hide();
+        for (int i = 0; i < 1000; ++i) object.addChild().add<Probe>(trace, "many");
+        object.addChild().add<Particles>(ParticleStyle{.loop = true});
+    });
+    const Random untouched = engine().random();
+    const std::size_t before = engine().scheduler().updating();
+    crowd.show();
+    run(0.5s);
+    EXPECT_EQ(engine().scheduler().updating(), before + 1000);
+    crowd.hide();
+    EXPECT_EQ(engine().scheduler().updating(), before);
+    EXPECT_EQ(engine().random().next(), Random(untouched).next());
 }
 
 TEST_F(LifeCycle, ALongFrameCountsAsATenthOfASecond) {

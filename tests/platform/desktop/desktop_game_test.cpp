@@ -2,8 +2,11 @@
 #include <sqlite3.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
+#include "platform/desktop/analytics_file.h"
 #include "platform/desktop/rolling_file.h"
+#include "platform/desktop/simulated_device.h"
 #include "support/journey.h"
 #include "support/process.h"
 
@@ -127,6 +130,22 @@ TEST(DesktopLog, StaysBoundedAcrossRunsAndKeepsTheLatestLines) {
     std::ifstream lines(file);
     for (std::string line; std::getline(lines, line);) last = line;
     EXPECT_EQ(last, "run 49");
+}
+
+TEST(DesktopAnalytics, WritesEachEventAsALineOfJsonWhateverItsText) {
+    const TempFolder folder;
+    const fs::path file = folder.path() / "analytics.jsonl";
+    SimulatedDevice clock;
+    AnalyticsFile analytics(file, clock);
+    analytics.record({"SpinChest"});
+    analytics.record({"Compra", "product", "coin1 \"x\"\n\xff"});
+    std::vector<nlohmann::json> events;
+    std::ifstream lines(file);
+    for (std::string line; std::getline(lines, line);) events.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0], nlohmann::json({{"time", "2030-01-01T12:00:00"}, {"name", "SpinChest"}}));
+    EXPECT_EQ(events[1]["parameter"], "product");
+    EXPECT_THAT(events[1]["value"].get<std::string>(), testing::StartsWith("coin1 \"x\"\n"));
 }
 
 }  // namespace
