@@ -431,11 +431,14 @@ TEST(Catalogue, StackedGridsAreCountedAndNoLineIsAllWild) {
     EXPECT_EQ(total(fleecing(), stacked), 28);
     EXPECT_EQ(total(nearMisses(Wild), stacked), 6);
     EXPECT_EQ(total(freeGames(), stacked), 4);
+    int stackedGrids = 0;
     int stackedWins = 0;
     for (const auto& [name, grid] : catalogue().grids()) {
+        stackedGrids += stacked(grid);
         stackedWins += stacked(grid) && winsAtAll(grid);
         EXPECT_EQ(linesWith(grid, {Wild, 5}, 27), 0) << name;
     }
+    EXPECT_EQ(stackedGrids, 188);  // none among the other near misses
     EXPECT_EQ(stackedWins, 26);
 }
 
@@ -459,6 +462,11 @@ TEST(Catalogue, WildVariantsLoseOrMoveTheirWilds) {
         }
         EXPECT_EQ(restored, rich);
     }
+    const Spin theRest[] = {{1, 15}, {2, 8}, {4, 4}, {8, 1}, {14, 7}, {16, 1}};
+    for (const auto& [family, spin] : theRest) {
+        const int wilds = CheckTotal(Wild, plain(family, spin));
+        EXPECT_TRUE(wilds >= 3 && wilds <= 9) << sessionGridName(family, spin);
+    }
 
     EXPECT_EQ(CheckTotal(Wild, plain(2, 8)), 6);
     EXPECT_EQ(CheckTotal(Wild, variant(2, 8)), 4);
@@ -467,14 +475,17 @@ TEST(Catalogue, WildVariantsLoseOrMoveTheirWilds) {
 
     EXPECT_EQ(wildReels(plain(4, 4)), "4");
     EXPECT_EQ(wildReels(variant(4, 4)), "0");
+    EXPECT_EQ(CheckTotal(Wild, variant(4, 4)), 3);
     EXPECT_EQ(linesWith(variant(4, 4), {Guinda, 3}, 27), 27);
 
     EXPECT_EQ(wildReels(plain(8, 1)), "03");
     EXPECT_EQ(wildReels(variant(8, 1)), "02");
+    EXPECT_EQ(CheckTotal(Wild, variant(8, 1)), 6);
     EXPECT_EQ(linesWith(variant(8, 1), {A, 4}, 5), 5);
 
     EXPECT_EQ(wildReels(plain(16, 1)), "034");
     EXPECT_EQ(wildReels(variant(16, 1)), "4");
+    EXPECT_EQ(CheckTotal(Wild, variant(16, 1)), 3);
     EXPECT_FALSE(wildReels(plain(14, 7)).empty());
 }
 

@@ -133,6 +133,7 @@ TEST_F(ScriptedResults, AnEmptyPoolIsFilledWhenTheStepAddsNothing) {
         profile().SetPlayingSessions(stored);
         enterMachine();
         EXPECT_EQ(results().sessionList().size(), 31u);
+        EXPECT_EQ(results().pool().size(), 151u - 30);
         EXPECT_THAT(results().pool(), IsSubsetOf(tandaGrids(3, "Kit")));
         EXPECT_EQ(profile().PlayingSessions(), stored + 1);
     }
