@@ -95,6 +95,38 @@ TEST_F(Machine, AutoSpinPlaysOnThroughWinsAndLossesUntilItIsSwitchedOff) {
     EXPECT_EQ(money(), purse - 5 * stake + tally);
 }
 
+// Auto-spin goes on only once free games are collected and paid, and a stake it cannot pay ends the run of spins
+// without switching it off: the next spin by hand takes it up again.
+TEST_F(Machine, AutoSpinWaitsOutFreeGamesAndStopsForWantOfCoins) {
+    enter();
+    cue([](const Grid& g) { return has(symbol::Free, g) && !has(symbol::Bonus, g); }, 1);
+    keepTally();
+    tap("TouchButtonAutoSpin");
+    tapWhenReady("StartFreeGames");
+    waitUntil([&] { return game().tap("B_Spin"), hasControl("FinishAll"); }, 120s);
+    const int ended = spinsEnded;
+    wait(5s);
+    EXPECT_EQ(spinsEnded, ended);
+    tap("FinishAll");
+    waitUntil([] { return profile().Spining(); }, 5s);
+    EXPECT_EQ(money(), purse - 2 * stake + tally);
+
+    enter({{"money", stake}});
+    cue([](const Grid& g) { return plain(g) && linePay(g) == 0; }, 2);
+    spinsEnded = 0;
+    keepTally();
+    tap("TouchButtonAutoSpin");
+    wait(30s);
+    EXPECT_EQ(spinsEnded, 1);
+    EXPECT_EQ(money(), 0);
+    EXPECT_THAT(recorded().sounds, Contains("itCanNot"));
+    EXPECT_TRUE(profile().AutoSpin());
+
+    profile().AddMoney(2 * stake);
+    tap("B_Spin");
+    waitUntil([&] { return spinsEnded == 3; }, 60s);
+}
+
 TEST_F(Machine, TheEleventhPressStoresATurboChargeWhichMakesThreeSpinsFast) {
     enter({{"MiniTurboCount", 10.f}});
     cue(plain, 4);
