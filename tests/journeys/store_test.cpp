@@ -34,9 +34,9 @@ struct Goods {
 
 class Shopping : public Journey {
 protected:
-    void arrive(PreferenceMap stored = {}) {
+    void arrive(PreferenceMap stored = {}, SystemLanguage locale = SystemLanguage::english) {
         stored.insert({{"CurrentSession", sessionEleven}, {"Wanda", 1}, {"MainCharacter", "Wanda"}});
-        launch({.prefs = stored});
+        launch({.prefs = stored, .locale = locale});
         before_ = held();
         wait(1s);
     }
@@ -158,6 +158,28 @@ TEST_P(EveryProduct, PaysExactlyItsGoodsOnceAndSendsItsEvents) {
 
 INSTANTIATE_TEST_SUITE_P(Store, EveryProduct, testing::ValuesIn(purchases),
                          [](const auto& each) { return std::string(each.param.id); });
+
+TEST_F(Shopping, AnOfferedPlayerWhoIsOwnedRisesALevelInstead) {
+    PreferenceMap golds{{"CountTimesToInit", 0}};
+    for (const char* name : {"Carlotta", "Rebecca", "Trevor", "Carrie", "Roger", "Lucanto"}) golds[name] = 2;
+    arrive(golds, SystemLanguage::portuguese);
+    const std::size_t cards = profile().getCharactersThatIHave().size();
+    openStore();
+    tap("b_BuyGoldChest");
+    tapWhenReady("ConfirmPurchase");
+    waitUntil(chestShows);
+    bool announced = false;
+    waitUntil([&] {
+        for (const char* control : {"StartPayChest", "Next"}) game().tap(control);
+        announced = announced || hasText("Novo nível 3");
+        return hasControl("Collect");
+    });
+    EXPECT_TRUE(announced);
+    EXPECT_TRUE(hasText("+ 3 cartão de nível rápido")) << screen();
+    collect();
+    EXPECT_EQ(gained(), (Goods{.coins = 1000000, .diamonds = 1500, .boosters = 3, .vipDays = 3, .gold = 1}));
+    EXPECT_EQ(profile().getCharactersThatIHave().size(), cards);
+}
 
 TEST_F(Shopping, ACancelledOrFailedPurchaseChangesNothing) {
     arrive();
