@@ -436,6 +436,12 @@ TEST_F(Shopping, OneNotificationIsScheduledInARunAndItsBannerBlocksNothing) {
     EXPECT_FALSE(hasText("Vellorin"));
 }
 
+TEST_F(Shopping, OnlyASpanishPlayerIsInvitedBackInSpanish) {
+    launch({.prefs = {{"CurrentSession", 5}}, .locale = SystemLanguage::portuguese});
+    wait(6s);
+    EXPECT_TRUE(hasText("Your players are waiting for you, collect them all !")) << screen();
+}
+
 TEST_F(Shopping, FiveTouchesOpenTheDebugPanel) {
     if (!build::debugPanel) GTEST_SKIP() << "this build has no debug panel";
     arrive({{"CantidadDeCofresCobrados", 2}, {"PlayingSessions", 3}, {"resultsGroups", 2}});
