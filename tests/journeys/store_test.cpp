@@ -219,6 +219,24 @@ TEST_F(Shopping, AfterAFailedStartNothingCanBeBoughtButTheTouchIsReported) {
     EXPECT_THAT(events(), ElementsAre("BuyCoin2"));
 }
 
+TEST_F(Shopping, ASheetAnswersOnceHoweverFastItIsTouched) {
+    arrive();
+    openStore(coins);
+    tap("b_BuyCoin1");
+    waitFor("ConfirmPurchase");
+    const Ref<Button> confirm = engine().find("ConfirmPurchase")->get<Button>();
+    const Ref<Button> cancel = engine().find("CancelPurchase")->get<Button>();
+    confirm->tapped.subscribe(*confirm, [confirm, cancel, again = true]() mutable {
+        if (!std::exchange(again, false)) return;
+        confirm->click();
+        cancel->click();
+    });
+    tap("ConfirmPurchase");
+    collect();
+    EXPECT_EQ(gained(), Goods{.coins = 500000});
+    EXPECT_THAT(recorded().log, Not(Contains(HasSubstr("OnPurchaseFailed"))));
+}
+
 TEST_F(Shopping, APurchaseIsPaidExactlyOnceWhereverTheGameIsKilled) {
     arrive();
     int bought = 0;

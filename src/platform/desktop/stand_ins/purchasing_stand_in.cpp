@@ -126,7 +126,9 @@ void PurchasingStandIn::finishPurchase(std::string_view id) {
     keepUnfinished(ids);
 }
 
+// A sheet gives one answer, however many touches reach it before it goes.
 void PurchasingStandIn::answer(const std::string& id, bool confirmed) {
+    if (!sheet_ || sheet_->doomed()) return;
     sheet_->destroy();
     if (!confirmed) return fail(id, "UserCancelled");
     if (!up) return fail(id, "PurchasingUnavailable");
