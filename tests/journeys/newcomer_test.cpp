@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "platform/graphics.h"
 #include "profile/user_data.h"
@@ -29,8 +30,14 @@ protected:
         std::erase_if(obeyed_, [](const Ref<Object>& tip) { return !tip || !tip->activeInHierarchy(); });
         std::erase_if(tips, [&](Object* tip) { return std::ranges::count(obeyed_, Ref<Object>(tip)) > 0; });
         if (tips.empty()) return false;
-        obeyed_.emplace_back(tips.back());
-        game().touch(tips.back()->worldPosition().xy());
+        Object& tip = *tips.back();
+        obeyed_.emplace_back(tip);
+        const Vec2 point = tip.worldPosition().xy();
+        // The hand's finger rests on the control it means, and no darkening or blocker stands in front of it.
+        const auto* reached = dynamic_cast<const Button*>(engine().input().hitTest(point));
+        EXPECT_TRUE(reached && reached->enabled()) << "a hand at " << tip.name << " points at nothing: " << screen();
+        if (reached) pointedAt.insert(reached->object().name);
+        game().touch(point);
         return true;
     }
 
@@ -44,6 +51,8 @@ protected:
         // Out of whatever panel a hand has led into.
         if (!hasControl("OpenExit")) back();
     }
+
+    std::set<std::string> pointedAt;  // the controls that hands have led to
 
 private:
     std::vector<Ref<Object>> obeyed_;
@@ -60,6 +69,11 @@ TEST_P(Newcomer, WhoOnlyFollowsTheHandsLearnsTheWildAndGetsThroughFourSessions) 
     // Two lessons in each of the first two sessions, and one in each of the others.
     EXPECT_EQ(std::ranges::count(recorded().analytics, "UsePowerUpWild", &AnalyticsEvent::name), 6);
     EXPECT_GE(std::ranges::count(recorded().analytics, "ReloadPowerUp", &AnalyticsEvent::name), 1);
+    // The wild's button, the cells that the lessons of the four sessions name, the refill and the spin chest.
+    for (const std::string_view control : {"SpendThis(2)", "TocasteEstaCarta(2)", "TocasteEstaCarta(4)",
+                                           "TocasteEstaCarta(7)", "B_TryToBuyPowerUp", "PayChestSpin"}) {
+        EXPECT_TRUE(pointedAt.contains(std::string(control))) << control;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Newcomer, testing::Range(1, 4));
