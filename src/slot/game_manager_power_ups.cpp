@@ -62,10 +62,10 @@ void GameManager::FinishSpinPerdioPremio() {
 // Half of the draws make an offer, and of those every other one is shown.
 void GameManager::ActiveExtraPower() {
     if (currentTiro == TIROTUTORIALIRACOBRARCOFRE) return DoAutoSpin();
-    if (randomRange(0, 4) >= 2) {
+    // A lesson that is about to begin has the stage to itself, and an offer it keeps away silences no later one.
+    if (randomRange(0, 4) >= 2 && !lessonDue()) {
         noConsecutivePower = !noConsecutivePower;
-        // A lesson that is about to begin has the stage to itself.
-        if (noConsecutivePower && !lessonDue()) return WaitAndFinishExtraPower();
+        if (noConsecutivePower) return WaitAndFinishExtraPower();
     }
     characterMainCard->EnablePowerUp();
     DoAutoSpin();

@@ -1,3 +1,4 @@
+#include "platform/random.h"
 #include "progression/chests/bar.h"
 #include "progression/chests/manager_chest.h"
 #include "support/machine_journey.h"
@@ -301,6 +302,35 @@ TEST_F(Lesson, FromTheThirdSessionOnAVisitTeachesOnce) {
     spin();
     wait(1.1s);
     EXPECT_FALSE(guided());
+}
+
+// A lesson keeps the extra power off its stage, and the next offer that is drawn is shown all the same.
+TEST_F(Lesson, AnOfferThatALessonKeptAwayDoesNotSilenceTheNext) {
+    // The reels have stopped and nothing else is drawn before the offer.
+    const auto drawAnOfferOnTheStop = [this] {
+        waitUntil([] { return !machine().reelsTurning(); });
+        std::uint64_t seed = 1;
+        while (Random(seed).range(0, 4) < 2) ++seed;
+        engine().random() = Random(seed);
+    };
+    enter({{"CurrentSession", 2}, {"spinPoints", 4}, {"ponerUnWild", 3}}, Slots::ParisFranceSlot);
+    tapWhenReady("B_Spin");
+    drawAnOfferOnTheStop();
+    waitForStop();
+    EXPECT_FALSE(hasControl("B_ExtraPower"));
+    follow(buttonHand);
+    follow(cardHand);
+    settle();
+
+    const GridList& script = SpecificResult::instance->sessionList();
+    const auto losing =
+        std::find_if(script.begin() + 6, script.begin() + 10, [](const Grid* grid) { return loses(*grid); });
+    ASSERT_NE(losing, script.begin() + 10);
+    profile().SetSpinPoints(static_cast<int>(losing - script.begin()) - 1);
+    tapWhenReady("B_Spin");
+    drawAnOfferOnTheStop();
+    waitForStop();
+    EXPECT_TRUE(hasControl("B_ExtraPower"));
 }
 
 TEST_F(Lesson, OnAGridThatHasWonItPaysOnlyTheDifference) {
