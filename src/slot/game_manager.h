@@ -189,6 +189,7 @@ private:
     bool youMusntBack = false;
     int chatNosePuedeUsarPowerUp = 0;  // refusals of a power-up since the last of the second form
     Wait topBarRelease_, inputRelease_, chestDarkening_, chestLines_;
+    double pickLineDue_ = 0;  // when the line that counts a bonus game's picks left is said
 
     bool AlreadyDoneExtraPowerCharacter = false;  // the offer has been decided for this spin
     bool noConsecutivePower = false;              // the last offer drawn was shown

@@ -1,8 +1,10 @@
 // What the main character says in a machine, outside the tutorials.
 #include "slot/game_manager.h"
 
+#include <algorithm>
 #include <array>
 
+#include "platform/engine.h"
 #include "presentation/effect_manager_2d.h"
 #include "profile/manager_sounds.h"
 #include "profile/user_data.h"
@@ -146,6 +148,7 @@ void GameManager::WaitUntilExtraGameEnds() {
 void GameManager::BonusFruitSlotExplication(int count) {
     constexpr Localized verb{.es = "Rompe ", .pt = "Parar ", .en = "Break "};
     constexpr Localized rest{.es = " diamantes", .pt = " diamantes", .en = " diamonds"};
+    pickLineDue_ = gameTime() + bonusLineDelay.count();
     characterMainCard->DoChat(verb.str() + std::to_string(count) + rest.str(), bonusLineDelay);
 }
 
@@ -154,6 +157,7 @@ void GameManager::BonusParisSlotExplication(int count) {
     constexpr Localized rest{.es = " molinos de viento y une las estrellas",
                              .pt = " moinhos de vento e fundir as estrelas",
                              .en = " windmills and merge the stars"};
+    pickLineDue_ = gameTime() + bonusLineDelay.count();
     characterMainCard->DoChat(verb.str() + std::to_string(count) + rest.str(), bonusLineDelay);
 }
 
@@ -193,8 +197,10 @@ void GameManager::BonusThePirateExplicationTimeOut() {
     say({.es = "El barco ha zarpado", .pt = "O navio navegou", .en = "The ship has sailed"}, bonusLineDelay);
 }
 
+// No sooner than the count of picks left that the pick before it asked for, which would otherwise outlast it.
 void GameManager::FelicitarUsuario() {
-    say({.es = "Bonus terminado", .pt = "bônus completos", .en = "Bonus complete"}, 0.25s);
+    const Seconds delay = std::max(Seconds(0.25f), Seconds(static_cast<float>(pickLineDue_ - gameTime())));
+    say({.es = "Bonus terminado", .pt = "bônus completos", .en = "Bonus complete"}, delay);
 }
 
 }  // namespace vellorin

@@ -203,6 +203,31 @@ TEST_P(EveryBonusGame, TheSecondOfAVisitIsAsFreshAsTheFirst) {
 
 INSTANTIATE_TEST_SUITE_P(, EveryBonusGame, testing::ValuesIn(playfields), testing::PrintToStringParamName());
 
+// Two diamonds broken within a quarter of a second: the line that counts the picks left must not outlast the end.
+TEST_F(BonusGame, TheLastWordOfAHastyGameIsThatItIsComplete) {
+    enter(Slots::FruitSlot);
+    startGame();
+    while (bonus().m_CantidadDeToques > 2) {
+        tap(pickControl);
+        wait(0.4s);
+    }
+    wait(1s);
+    std::vector<Vec2> lastTwo;
+    for (const auto& pick : bonus().diamantesGO) {
+        const auto point = engine().input().reach(*pick->object().getInChildren<Button>());
+        if (!point || lastTwo.size() == 2) continue;
+        lastTwo.push_back(*point);
+        while (pick->touchesLeft() > 1) game().touch(*point);
+    }
+    ASSERT_EQ(lastTwo.size(), 2u);
+    game().touch(lastTwo[0]);
+    game().step(4);
+    game().touch(lastTwo[1]);
+    wait(1s);
+    EXPECT_TRUE(hasText("Bonus complete")) << screen();
+    EXPECT_FALSE(hasText("Break 1 diamonds"));
+}
+
 TEST_F(BonusGame, ATapHitsAVaseOnceAndItCracksAtAHalfAndAtAThird) {
     enter(Slots::EgiptianSlot);
     startGame();
