@@ -315,6 +315,52 @@ TEST_F(Machine, ANewPlayerIsLedFromTheIntroductionToTheFirstSpin) {
     EXPECT_TRUE(profile().Spining());
 }
 
+// The name of the control that a touch on this hand's fingertip reaches, or "" when none would.
+std::string pointedAtBy(std::string_view hand) {
+    const Object* tip = engine().find(hand);
+    const auto* control =
+        tip ? dynamic_cast<const Button*>(engine().input().hitTest(tip->worldPosition().xy())) : nullptr;
+    return control ? control->object().name : "";
+}
+
+TEST_F(Machine, TheFirstSessionShowsHowToHurryTheReelsAtItsThirdAndEighteenthSpin) {
+    const struct {
+        int session, spin;
+        const char* line;  // none: no hint
+    } spins[]{{1, 3, "You can touch the images to acelerate the spin"},
+              {1, 18, "Remember ! You can touch the images to acelerate the spin"},
+              {1, 4, nullptr},
+              {2, 3, nullptr}};
+    for (const auto& each : spins) {
+        SCOPED_TRACE(testing::Message() << "session " << each.session << ", spin " << each.spin);
+        enter({{"CurrentSession", each.session - 1}, {"spinPoints", each.spin - 1}});
+        tapWhenReady("B_Spin");
+        wait(0.45s);
+        if (!each.line) {
+            EXPECT_FALSE(shows("Hand at the reels"));
+            continue;
+        }
+        EXPECT_TRUE(hasText(each.line));
+        ASSERT_EQ(pointedAtBy("Hand at the reels"), "AcelerateLaRosca");
+        game().touch(engine().find("Hand at the reels")->worldPosition().xy());
+        waitForStop();
+        EXPECT_FALSE(shows("Hand at the reels"));
+    }
+}
+
+TEST_F(Machine, LinePointsToSpendArePointedAtOnArrival) {
+    enter({{"linePointsFruitSlot", 1}});
+    wait(1.1s);
+    EXPECT_TRUE(hasText("Outstanding! You have lines to add!"));
+    EXPECT_EQ(pointedAtBy("Hand at the lines"), "OpenLines");
+    tap("B_Spin");
+    EXPECT_FALSE(shows("Hand at the lines"));
+
+    enter({{"linePointsFruitSlot", 0}});
+    wait(1.1s);
+    EXPECT_FALSE(shows("Hand at the lines") || hasText("Outstanding!"));
+}
+
 TEST_F(Machine, TheLastSpinOfASessionStopsAutoSpinAndStillPays) {
     enter({{"spinPoints", 24}});
     keepTally();
