@@ -1,7 +1,9 @@
 #include <climits>
 
+#include "progression/characters/character_main_card.h"
 #include "progression/chests/bubble_stars.h"
 #include "slot/game_data.h"
+#include "slot/game_manager.h"
 #include "support/chest_journey.h"
 
 namespace vellorin {
@@ -52,6 +54,67 @@ TEST_F(SavedChests, ABarIsSavedFromTheNinthSessionOn) {
     EXPECT_TRUE(hasText("1/3"));
     collectInTheLobby();
     EXPECT_EQ(storedInt("CurrentSession"), 10);
+}
+
+// What the main character says about the spin chest on entering, by how far the player has come.
+TEST_F(SavedChests, TheCharacterSaysWhatToDoWithTheChest) {
+    const struct {
+        PreferenceMap stored;
+        std::vector<std::string> lines;
+        const char* hand;  // none: no hand
+    } cases[]{
+        {{{"CurrentSession", 2}, {"OnlyGoToCollect", 1}, {"spinPoints", 0}},
+         {"¡Big win! ¡Reclaim your reward!"},
+         "Hand at the chest"},
+        {{{"CurrentSession", 11}, {"OnlyGoToCollect", 1}, {"spinPoints", 0}, {"MaxChestDesbloqueado", 2}},
+         {"¡Now you can collect the Spin Chests accumulated!"},
+         "Hand at the chest"},
+        {{{"CurrentSession", 11}, {"OnlyGoToCollect", 1}, {"spinPoints", 0}, {"MaxChestDesbloqueado", 4}},
+         {},
+         "Hand at the chest"},
+        {{{"CurrentSession", 8},
+          {"OnlyGoToCollect", 0},
+          {"spinPoints", 25},
+          {"countChestSaved", 0},
+          {"MaxChestDesbloqueado", 1}},
+         {"¡Wow!", "Now you can save the chest !"},
+         "Hand at the save"},
+        {{{"CurrentSession", 11},
+          {"OnlyGoToCollect", 0},
+          {"spinPoints", 25},
+          {"countChestSaved", 2},
+          {"MaxChestDesbloqueado", 1}},
+         {"Congratulations! you have got the MAX, collect it!!"},
+         nullptr},
+        {{{"CurrentSession", 11},
+          {"OnlyGoToCollect", 0},
+          {"spinPoints", 25},
+          {"countChestSaved", 0},
+          {"MaxChestDesbloqueado", 1}},
+         {},
+         nullptr},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.lines.empty() ? "no line" : each.lines.front());
+        arrive(each.stored);
+        tapWhenReady("ClickEnterInTheGame");
+        waitUntil([] { return GameManager::gameManager && GameManager::gameManager->characterMainCard; });
+        std::vector<std::pair<std::string, double>> said;
+        CharacterMainCard& speaker = *GameManager::gameManager->characterMainCard;
+        speaker.lineSaid.subscribe(speaker, [&] { said.emplace_back(speaker.textChat->text, gameTime()); });
+        wait(4s);
+
+        std::vector<std::string> lines;
+        for (const auto& [line, at] : said) lines.push_back(line);
+        EXPECT_EQ(lines, each.lines);
+        if (said.size() == 2) {
+            EXPECT_NEAR(said[1].second - said[0].second, 1.3, 0.02);
+        }
+        EXPECT_FALSE(hasControl("B_Spin"));
+        for (const char* hand : {"Hand at the chest", "Hand at the save"}) {
+            EXPECT_EQ(shows(hand), each.hand && std::string_view(each.hand) == hand) << hand;
+        }
+    }
 }
 
 TEST_F(SavedChests, EveryMaxStagePaysOnceWhereverTheGameIsKilled) {
