@@ -1,4 +1,5 @@
 #include "progression/chests/manager_chest.h"
+#include "progression/lines/manager_new_lines.h"
 #include "support/machine_journey.h"
 
 namespace vellorin {
@@ -78,6 +79,35 @@ TEST_F(Lines, ABoughtLinePaysAndTheLastPointClosesTheShop) {
     spin();
     waitForCredit();
     EXPECT_EQ(money(), wealth - 500 - stake + linePay(grid, 6));
+}
+
+// Rows are named in bands of four by their place in the list. Right after a purchase the bought row is left out of
+// the count, so the rows below it may fall back a band; the next visit names every row by its place again.
+TEST_F(Lines, RowsAreNamedByBandsAndTheRowJustBoughtIsLeftOutUntilTheNextVisit) {
+    arrive({});
+    tap("OpenLines");
+    waitFor("ActivePopUpBuy(0)");
+    const auto nameOf = [](int row) {
+        return findBehaviour<ManagerNewLines>("Lines/Lines")
+            ->rows.at(static_cast<std::size_t>(row))
+            .nameOfTheLine->text;
+    };
+    const std::vector<std::pair<int, std::string>> fresh{
+        {0, "Extra Line 6"},   {3, "Extra Line 9"},     {4, "Power Line 10"},   {8, "Legend Line 14"},
+        {12, "Super Line 18"}, {16, "Antique Line 22"}, {21, "Antique Line 27"}};
+    for (const auto& [row, name] : fresh) EXPECT_EQ(nameOf(row), name);
+
+    buy(0);
+    EXPECT_EQ(nameOf(0), "Extra Line 6");
+    EXPECT_EQ(nameOf(4), "Extra Line 10");
+    EXPECT_EQ(nameOf(5), "Power Line 11");
+
+    tapWhenReady("CloseLines");
+    tap("B_backScene");
+    enterAgain();
+    tap("OpenLines");
+    waitFor("ActivePopUpBuy(1)");
+    for (const auto& [row, name] : fresh) EXPECT_EQ(nameOf(row), name);
 }
 
 TEST_F(Lines, APopUpThatIsStillShowingSellsNoOwnedLineAndNoneWithoutAPoint) {

@@ -194,6 +194,37 @@ TEST_F(SavedChests, AStarThatWasNotWaitedForStillFillsItsBubble) {
     EXPECT_EQ(storedInt("resultsWons0"), 5);
 }
 
+// Before a star is lit, ten flashes run over the unlit stars, each sooner than the last few.
+TEST_F(SavedChests, AStarIsLitAfterTenFlashesThatQuicken) {
+    arrive({{"spinPoints", 25},
+            {"OnlyGoToCollect", 0},
+            {"MaxChestDesbloqueado", 4},
+            {"MaxChestMaximum", 10},
+            {"countChestSaved", 0},
+            {"bubbleStarsOwed", 1}});
+    const std::size_t before = recorded().sounds.size();
+    tapWhenReady("ClickEnterInTheGame");
+    std::vector<int> flashes;
+    int lit = -1;
+    for (int frame = 0; frame < 10 * 60 && lit < 0; ++frame) {
+        const std::size_t heard = recorded().sounds.size();
+        wait(1s / 60.0);
+        for (std::size_t each = std::max(heard, before); each < recorded().sounds.size(); ++each) {
+            if (recorded().sounds[each] == "bubbleBonusEffect") flashes.push_back(frame);
+            if (recorded().sounds[each] == "bubbleBonusPutStarEffect") lit = frame;
+        }
+    }
+    ASSERT_EQ(flashes.size(), 10u);
+    ASSERT_GE(lit, 0);
+    flashes.push_back(lit);
+    const std::array<int, 10> frames{36, 36, 36, 18, 18, 18, 9, 9, 9, 9};
+    for (std::size_t gap = 0; gap < frames.size(); ++gap) {
+        EXPECT_NEAR(flashes[gap + 1] - flashes[gap], frames[gap], 1) << gap;
+    }
+    EXPECT_EQ(storedInt("ValueBubbleBonus", -1), 0);
+    EXPECT_EQ(storedInt("resultsWons0", -1), 0);
+}
+
 TEST_F(SavedChests, TheBubblePathPaysEachBubbleThirteenTimesAndStartsAgain) {
     arrive();
     BubbleStars stars;
