@@ -42,6 +42,9 @@ TEST_F(Lobby, AMachineIsUnlockedOnceAndOnlyWithEnoughCoins) {
     tap("BuyThisSlot");
     EXPECT_EQ(storedInt("money"), 5000);
     EXPECT_EQ(storedInt("currentLevelParisFrance"), 0);
+    // A refusal is not a purchase.
+    EXPECT_EQ(storedInt("TutoInit"), 1);
+    EXPECT_THAT(recorded().analytics, testing::Not(Contains(Field(&AnalyticsEvent::name, "BuySlotParisFranceSlot"))));
 }
 
 TEST_F(Lobby, ALevelCostsItsStarsAndLeavesNoStaleButtonOnAnotherTile) {
