@@ -1,5 +1,6 @@
 #include "scenes/lobby/lobby_scene.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/animator.h"
@@ -53,10 +54,29 @@ void addRateAnswers(LobbyScene& lobby, CharacterMainCard& character, Object& bal
     character.buttonInChat2->hide();
 }
 
+// While a panel is up the character holds its tongue: its balloon would peek out from behind the panel. What it was
+// saying then is dropped rather than left to come back when the panel closes.
+class QuietUnderPanels : public Behaviour {
+public:
+    QuietUnderPanels(Object& panels, Object& chat, Object& balloon) : panels_(panels), chat_(chat), balloon_(balloon) {}
+
+    void update() override {
+        const bool covered = std::ranges::any_of(panels_->children(), &Object::activeSelf);
+        chat_->setActive(!covered);
+        if (covered) balloon_->hide();
+    }
+
+private:
+    Ref<Object> panels_, chat_, balloon_;
+};
+
 void addMainCharacter(LobbyScene& lobby) {
     auto& character = mainCharacter(lobby.panel, Whereabouts::lobby, {.at = {-480, -45}, .scale = 1.02f});
     lobby.manager.characterMainCard = character;
-    addRateAnswers(lobby, character, chatBalloon(character, lobby.panel, Tail::down, {-466, 150}, 330));
+    Object& chat = group(lobby.panel, "Chat");
+    Object& balloon = chatBalloon(character, chat, Tail::down, {-466, 150}, 330);
+    addRateAnswers(lobby, character, balloon);
+    lobby.panel.add<QuietUnderPanels>(lobby.screens, chat, balloon);
 }
 
 void addMenuShelf(LobbyScene& lobby) {
