@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "presentation/sequencers.h"
 #include "progression/lines/pop_up_buy_line.h"
 #include "scenes/machine/machine_scene.h"
 #include "scenes/tuning.h"
@@ -156,6 +157,8 @@ PopUpBuyLine& addBuyPopup(MachineScene& scene) {
     const Popup panel = popup(scene.popups, "Buy a line", say::newLine, {.at = {0, -24}, .size = {720, 570}});
     Object& body = panel.body;
     auto& shop = panel.root.add<PopUpBuyLine>();
+    // The character's balloon beside the lines panel would peek out from behind this pop-up.
+    panel.root.add<ActiveEventOnEnabled>().eventToActive.subscribe(scene.gameManager, &GameManager::OffChatCharacter);
     closeButton(panel, "CloseBuyLine").onTap(scene.gameManager, &GameManager::b_PlaySoundMenu);
     shop.informativeBarCoins =
         currencyBar(panel.root, Consumibles::money, {.at = {-410, machineLayout::topBarY}, .size = {260, 56}});
