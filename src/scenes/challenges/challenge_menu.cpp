@@ -25,7 +25,7 @@ float levelX(int index) {
 void addRival(ChallengesMainMenu& menu, Object& body) {
     rays(body, palette::pink.withAlpha(0.4f), {.at = rivalAt, .size = {370, 370}});
     menu.characters = rivalPortraits(body, 1, {.at = rivalAt});
-    pulse(image(body, "meta/versus", {.at = rivalAt + Vec2{128, 150}, .scale = 0.7f}).object());
+    pulse(image(body, "meta/versus", {.at = rivalAt + Vec2{128, 126}, .scale = 0.7f}).object());
 }
 
 void addMachines(ChallengesMainMenu& menu, Object& body) {
