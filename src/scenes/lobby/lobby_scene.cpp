@@ -55,13 +55,15 @@ void addRateAnswers(LobbyScene& lobby, CharacterMainCard& character, Object& bal
 }
 
 // While a panel is up the character holds its tongue: its balloon would peek out from behind the panel. What it was
-// saying then is dropped rather than left to come back when the panel closes.
+// saying then is dropped rather than left to come back when the panel closes. A panel is told by the shade that
+// stops the touches around it.
 class QuietUnderPanels : public Behaviour {
 public:
     QuietUnderPanels(Object& panels, Object& chat, Object& balloon) : panels_(panels), chat_(chat), balloon_(balloon) {}
 
     void update() override {
-        const bool covered = std::ranges::any_of(panels_->children(), &Object::activeSelf);
+        const bool covered = std::ranges::any_of(
+            panels_->children(), [](const auto& panel) { return panel->activeSelf() && panel->touchable(); });
         chat_->setActive(!covered);
         if (covered) balloon_->hide();
     }
