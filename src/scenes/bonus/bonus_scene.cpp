@@ -1,5 +1,6 @@
 #include "scenes/bonus/bonus_scene.h"
 
+#include "presentation/sequencers.h"
 #include "scenes/bonus/playfields.h"
 #include "scenes/widgets/effects.h"
 
@@ -40,6 +41,9 @@ void addBonusGame(MachineScene& scene) {
     image(scene.bonusBackground, scene.theme.picture("bonus_background"));
     playfields[machine](scene.bonusGame, game);
     game.perfectBonus = addPerfectBanner(scene.bonusGame);
+    // The banner spreads its wings over the character's balloon, which has had its say by then.
+    game.perfectBonus->object().add<ActiveEventOnEnabled>().eventToActive.subscribe(scene.gameManager,
+                                                                                    &GameManager::OffChatCharacter);
 
     scene.gameData.bonus = game;
     // The game's last line would stay over the reels.
