@@ -187,6 +187,18 @@ INSTANTIATE_TEST_SUITE_P(
                          "very relaxed",
                          "handTutoCharacters"}));
 
+// Its balloon would peek out from behind the panel, and be stale once the panel closes.
+TEST_F(Lobby, AHintThatComesDueUnderAPanelIsDropped) {
+    arrive(4, {{"diaryGoal3", "forPay"}});
+    tap("OpenDailyGoals");
+    wait(2s);
+    EXPECT_FALSE(hasText("daily goals to collect")) << screen();
+    tap("CloseDailyGoals");
+    wait(2s);
+    EXPECT_FALSE(hasText("daily goals to collect")) << screen();
+    EXPECT_TRUE(hasControl("OpenDailyGoals"));
+}
+
 TEST_F(Lobby, RatingIsAskedForUntilItIsDone) {
     arrive(4, {{"CantidadDeCofresCobrados", 20}});
     tapWhenReady("b_GoToComment");
