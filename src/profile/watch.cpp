@@ -18,7 +18,11 @@ void Watch::StartWatch(std::string_view nameWatch) {
     const std::string started = prefs().getString(keys::countdownStart(m_nameWatch), notStarted);
     const std::optional<LocalTime> start = parseTime(started);
     // A start that cannot be read, or one still to come because the clock was set back, begins the period now.
-    start&&* start <= myDateTime ? SetWatchThatHadStarted(started) : beginNow();
+    if (start && *start <= myDateTime) {
+        SetWatchThatHadStarted(started);
+    } else {
+        beginNow();
+    }
     enable();
 }
 
