@@ -70,6 +70,7 @@ void LevelUp::BuyThisSlot() {
     after(0s, [this] { setGlow(*effectUnlokedThisSlot, true); });
     after(3s, [this] { setGlow(*effectUnlokedThisSlot, false); });
     Check();
+    unlocked.raise();
 }
 
 void LevelUp::NextLevel() {

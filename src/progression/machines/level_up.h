@@ -30,6 +30,7 @@ public:
     Ref<InformativeBar> coins, barStars;
     Ref<Object> eventSistem;
     EventList doSomethingAwasomeJustClick, doSomethingAwasome;  // when a level is bought, and when its show is over
+    EventList unlocked;  // when the machine has been bought, not when the purchase is refused
     Event<bool> focusChanged;
 
     // The stars that lead on from this level; none for a locked machine or one at the top.

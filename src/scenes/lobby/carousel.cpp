@@ -76,15 +76,10 @@ Object& addLockedPanel(LobbyScene& lobby, LevelUp& tile) {
     Object& panel = hiddenGroup(tile.object(), "Locked");
     tile.containerBlockedLevel = panel;
     image(panel, "icons/lock", {.at = {0, -140}, .size = {92, 92}});
-    // Only an unlock that went through counts as a purchase: a refusal for want of coins is none.
-    const auto buy = [&tile, &manager = lobby.manager] {
-        const bool locked = profile().GetMyLevel(tile.mySlot) <= 0;
-        tile.BuyThisSlot();
-        if (locked && profile().GetMyLevel(tile.mySlot) > 0) manager.B_CheckBuySlot(nameOf(tile.mySlot));
-    };
     Button& unlock = blankButton(panel, "BuyThisSlot", style::info, {.at = {0, platesY + 6}, .size = {250, 76}})
-                         .onTap(tile, buy)
+                         .onTap(tile, &LevelUp::BuyThisSlot)
                          .onTap(lobby.manager, &LobbyManager::UpdateAllBarsGui);
+    tile.unlocked.subscribe(lobby.manager, &LobbyManager::B_CheckBuySlot, nameOf(tile.mySlot));
     tile.textCostUnlocked = amount(unlock.object(), "icons/coin", "", {.at = {0, 5}, .size = {180, 46}});
     return unlock.object();
 }
