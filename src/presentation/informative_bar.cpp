@@ -60,7 +60,8 @@ void InformativeBar::update() {
     if (acumulativeTime <= shortestStep) return;
     acumulativeTime = 0;
     if (initialNumber >= finishNumber) return FinishEffect();
-    show(saturatingAdd(initialNumber, std::max(1, finishNumber / stepsFromZero)));
+    // The last step stops on the balance: a number past it would be taken back on the next frame.
+    show(std::min(finishNumber, saturatingAdd(initialNumber, std::max(1, finishNumber / stepsFromZero))));
 }
 
 void InformativeBar::FinishEffect() {

@@ -1,6 +1,6 @@
 // Shows one of the player's balances, counts it up when a prize is paid and flashes when a price cannot be. It only
 // reads the profile. To pay a prize: set the currency, call `SetHowMuchIHaveToPay`, and only then credit the profile,
-// before or after `B_ShootEffectAdd`. The count runs from the balance of that moment and ends on the new one.
+// before or after `B_ShootEffectAdd`. The count runs from the balance of that moment up to the new one, never past it.
 #pragma once
 
 #include <optional>

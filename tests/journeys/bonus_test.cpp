@@ -4,6 +4,7 @@
 #include "profile/user_data.h"
 #include "progression/chests/manager_chest.h"
 #include "results/specific_result.h"
+#include "slot/bonus/doble_bonus_chest.h"
 #include "slot/game_data.h"
 #include "support/journey.h"
 
@@ -349,13 +350,21 @@ TEST_F(BonusGame, TheThirdGameOpensTheChestAndOneCardJoinsTheWinnings) {
         tap("Continue(" + std::to_string(i) + ")");
         EXPECT_TRUE(game().controls().empty()) << screen();
 
-        wait(5s);
+        // The balance under the cards counts the prize in, frame by frame, and never goes back.
+        const Label& balance = *engine().world().getInChildren<DobleBonusChest>()->bar->countThis;
+        std::vector<int> shown;
+        for (int frame = 0; frame < 300; ++frame) {
+            game().step();
+            if (shown.empty() || shown.back() != std::stoi(balance.text)) shown.push_back(std::stoi(balance.text));
+        }
+        EXPECT_TRUE(std::ranges::is_sorted(shown)) << testing::PrintToString(shown);
         const std::vector<std::string> texts = game().texts();
         const auto award = std::ranges::find_if(texts, [](const std::string& text) { return text.starts_with('+'); });
         ASSERT_NE(award, texts.end());
         const int prize = std::stoi(*award);
         EXPECT_THAT(prize, AllOf(Ge(cards[i].least), Le(cards[i].most)));
         EXPECT_THAT(texts, Contains(std::to_string(prize)));
+        EXPECT_EQ(shown.back() - shown.front(), prize);
         due.*cards[i].currency += prize;
 
         waitFor("FinishBonus", 2s);

@@ -40,7 +40,9 @@ TEST_F(InformativeBarTest, CountsFromTheOldBalanceInHundredthsOfTheNew) {
     }
     ASSERT_EQ(numbers.size(), 35u);
     EXPECT_EQ(numbers.front(), 101500);
-    EXPECT_EQ(numbers.back(), 150000);
+    // 149500 plus a step would pass the balance: the count stops on it instead, and never goes back.
+    EXPECT_THAT(std::vector(numbers.end() - 3, numbers.end()), ElementsAre(149500, 150000, 150000));
+    EXPECT_TRUE(std::ranges::is_sorted(numbers));
     EXPECT_THAT(recorded.sounds, ElementsAre("loopBar", "showCardAward"));
     EXPECT_FALSE(loopSounds());
     EXPECT_GT(bar.imageEffect->alpha, 0.5f);
