@@ -5,11 +5,11 @@ set(VELLORIN_ADVERT_APP_ID "" CACHE STRING "The game's identifier with the inter
 set(VELLORIN_ADVERT_UNIT_ID "" CACHE STRING "The ad unit of the interstitial-advert service")
 set(VELLORIN_ADVERT_TIER_UNITS "" CACHE STRING "Ad units of the tiers 50 45 40 35 30 25 20 15 13 7 4 3, between blanks")
 set(VELLORIN_VIDEO_GAME_ID "" CACHE STRING "The game's identifier with the video-advert service")
-option(VELLORIN_DEBUG_PANEL "Let the lobby's debug panel be opened" ON)
+option(VELLORIN_GAME_DEBUG_PANEL "Put the debug panel in the game itself; its tests and tools always have it" OFF)
 
 set(generated_folder ${PROJECT_BINARY_DIR}/generated)
 
-if(VELLORIN_DEBUG_PANEL)
+if(VELLORIN_GAME_DEBUG_PANEL)
     set(debug_panel true)
 else()
     set(debug_panel false)

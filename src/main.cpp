@@ -2,5 +2,5 @@
 #include "scenes/game.h"
 
 int main() {
-    return vellorin::runOnDesktop(vellorin::installGame);
+    return vellorin::runOnDesktop(vellorin::installGameForPlayers);
 }

@@ -1,5 +1,6 @@
 #include "scenes/game.h"
 
+#include "build_settings.h"
 #include "platform/engine.h"
 #include "progression/challenges/challenge_game.h"
 #include "progression/chests/manager_chest.h"
@@ -12,7 +13,7 @@
 
 namespace vellorin {
 
-void installGame(Engine& engine) {
+void installGame(Engine& engine, GameExtras extras) {
     addPersistentResources(engine);
     engine.addResource(std::string(FreeGames::resource), buildFreeGamesPopups);
     addChestScreens(engine);
@@ -20,10 +21,14 @@ void installGame(Engine& engine) {
     engine.addResource(std::string(chestScreen::dobleBonus), buildDobleBonusChest);
     engine.addResource(std::string(ChallengeGame::resource), buildChallengePanel);
 
-    engine.addScene(buildLobby);
+    engine.addScene([extras](Object& root) { buildLobby(root, extras); });
     for (int machine = 1; machine <= machineCount; ++machine) {
         engine.addScene([machine](Object& root) { buildMachineScene(root, themeOf(static_cast<Slots>(machine))); });
     }
+}
+
+void installGameForPlayers(Engine& engine) {
+    installGame(engine, {.debugPanel = build::debugPanel});
 }
 
 std::optional<ShownGrid> shownGrid() {

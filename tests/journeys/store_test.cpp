@@ -1,4 +1,3 @@
-#include "build_settings.h"
 #include "profile/scene_controller.h"
 #include "profile/user_data.h"
 #include "progression/chests/manager_chest.h"
@@ -461,7 +460,6 @@ TEST_F(Shopping, OnlyASpanishPlayerIsInvitedBackInSpanish) {
 }
 
 TEST_F(Shopping, FiveTouchesOpenTheDebugPanel) {
-    if (!build::debugPanel) GTEST_SKIP() << "this build has no debug panel";
     arrive({{"CantidadDeCofresCobrados", 2}, {"PlayingSessions", 3}, {"resultsGroups", 2}});
     for (int opening = 0; opening < 2; ++opening) {
         for (int touch = 0; touch < 5; ++touch) {
@@ -476,6 +474,23 @@ TEST_F(Shopping, FiveTouchesOpenTheDebugPanel) {
     }
     EXPECT_EQ(gained(), (Goods{.coins = 200000, .diamonds = 1000, .stars = 100}));
     EXPECT_TRUE(hasText("210000"));
+}
+
+// The program `vellorin`, built as `./play` builds it and `cmake --install` installs it, has none.
+TEST_F(Shopping, ThePlayersGameHasNoDebugPanel) {
+    arrive();
+    const Vec2 spanner = game().pointOf("b_TouchingDebugMode").value();
+    launch({.prefs = {{"CurrentSession", sessionEleven}, {"Wanda", 1}, {"MainCharacter", "Wanda"}},
+            .install = installGameForPlayers});
+    wait(1s);
+    for (int touch = 0; touch < 5; ++touch) {
+        game().touch(spanner);
+        wait(0.2s);
+    }
+    wait(1s);
+    EXPECT_FALSE(hasControl("b_TouchingDebugMode"));
+    EXPECT_FALSE(hasControl("PayCoins"));
+    EXPECT_EQ(gained(), Goods{});
 }
 
 }  // namespace

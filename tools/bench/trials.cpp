@@ -73,7 +73,7 @@ Launch returningPlayer() {
     for (int line = 1; line <= paylineCount; ++line) {
         stored.insert({keys::joined(keys::machines.front().linePrefix, std::to_string(line)), 1});
     }
-    return {.prefs = stored};
+    return {.prefs = stored, .install = installGameForPlayers};
 }
 
 Figures floorTrial(const TrialSetting& setting) {

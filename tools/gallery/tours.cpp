@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "build_settings.h"
 #include "profile/keys.h"
 #include "profile/watch.h"
 
@@ -111,7 +110,7 @@ Tours lobby() {
             showPrize(v.tap("b_CobrarTiempoCumplido"), "salary"); }},
         {"goals", withDailyGoals(2, "forPay", {{"Spage0slotGoal0", "forPay"}, {"Spage0slotGoal1", "desactive"}}), [](Visitor& v) {
             v.tap("OpenDailyGoals").shot("daily").tap("B_Pay").shot("collected", 2s).back().tap("OpenMachineGoals").shot("machine"); }},
-        {"debug", regular(), [](Visitor& v) { if (build::debugPanel) v.tap("b_TouchingDebugMode", 5).shot("panel"); }},
+        {"debug", regular(), [](Visitor& v) { v.tap("b_TouchingDebugMode", 5).shot("panel"); }},
         {"gifts", regular(), [](Visitor& v) { v.tap("OpenGifts").shot("panel"); }},
     };
 }

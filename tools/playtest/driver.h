@@ -21,7 +21,8 @@ struct Launch {
     std::uint64_t seed = 1;
     LocalTime now = SimulatedDevice::defaultStart;
     Vec2 size = screenSize;  // of the window, in pixels
-    std::function<void(Engine&)> install = installGame;
+    // The tools and the tests play the game with the debug panel, so that it stays tried.
+    std::function<void(Engine&)> install = [](Engine& engine) { installGame(engine, {.debugPanel = true}); };
 };
 
 class Driver {

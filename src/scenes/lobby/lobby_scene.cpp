@@ -140,7 +140,7 @@ void repeatBalances(LobbyScene& lobby, Object& shade) {
     }
 }
 
-void buildLobby(Object& root) {
+void buildLobby(Object& root, GameExtras extras) {
     addSceneServices(root, TheScene::SceneTheLobby, "music/lobby");
     addBackground(root);
     Object& canvas = group(root, std::string(LobbyManager::objectName));
@@ -165,7 +165,7 @@ void buildLobby(Object& root) {
     addVipCard(lobby);
     addOptions(lobby);
     addCommerce(lobby);
-    addDebugSwitch(lobby);
+    if (extras.debugPanel) addDebugSwitch(lobby);
     addHands(lobby);
     addCurtains(lobby);
 

@@ -7,6 +7,7 @@
 #include "lobby/lobby_manager.h"
 #include "lobby/manager_levels_movement.h"
 #include "profile/manager_sounds.h"
+#include "scenes/game.h"
 #include "scenes/widgets/widgets.h"
 
 namespace vellorin {
@@ -22,7 +23,7 @@ struct LobbyScene {
     Ref<ManagerLevelsMovement> carousel;
 };
 
-void buildLobby(Object& root);
+void buildLobby(Object& root, GameExtras extras);
 
 // Where things stand.
 namespace lobbyPlace {

@@ -40,7 +40,6 @@ Object& addPanel(LobbyScene& lobby, DebugMode& mode) {
 }  // namespace
 
 void addDebugSwitch(LobbyScene& lobby) {
-    if (!build::debugPanel) return;
     Button& control = touchArea(lobby.panel, "b_TouchingDebugMode", {.at = lobbyPlace::debugSwitch, .size = {64, 64}});
     auto& mode = control.object().add<DebugMode>();
     control.onTap(mode, &DebugMode::b_TouchingDebugMode);

@@ -8,7 +8,7 @@ namespace vellorin {
 
 // The store, the up-sell pop-up and the video offers, with purchasing, adverts and the notification.
 void addCommerce(LobbyScene& lobby);
-// Unless the build leaves it out.
+// The spanner that opens the developers' panel, in the builds that hold it.
 void addDebugSwitch(LobbyScene& lobby);
 
 void addStore(LobbyScene& lobby, InitializeAdsScript& adverts);
