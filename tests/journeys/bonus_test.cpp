@@ -244,6 +244,41 @@ TEST_F(BonusGame, ATapHitsAVaseOnceAndItCracksAtAHalfAndAtAThird) {
     EXPECT_EQ(wins, 1);
 }
 
+// Where a pick takes several touches, one that leaves it standing must not look dropped: it makes its sound and the
+// pick jumps at once, with the picture and the count that the rules give it.
+TEST_F(BonusGame, ATouchThatBreaksNothingIsSeenAndHeardAtOnce) {
+    for (const Slots machine : {Slots::FruitSlot, Slots::EgiptianSlot, Slots::TheOcean}) {
+        SCOPED_TRACE(nameOf(machine));
+        enter(machine);
+        startGame();
+        wait(1.5s);  // for a blowfish to swim in
+        const auto& picks = bonus().diamantesGO;
+        const auto standing = std::ranges::find_if(picks, [](const Ref<Diamante>& pick) {
+            return pick->touchesLeft() > 1 && engine().input().reach(*pick->object().getInChildren<Button>());
+        });
+        ASSERT_NE(standing, picks.end());
+        const Diamante& pick = **standing;
+        const Object& body = *pick.mySpriteRender->object().parent();
+        const int left = pick.touchesLeft();
+        const Picture looked = pick.mySpriteRender->picture;
+        game().takeEvents();
+
+        game().touch(*engine().input().reach(*pick.object().getInChildren<Button>()));
+        float highest = 0;
+        for (int frame = 0; frame < 6; ++frame) {
+            highest = std::max(highest, body.position.y);
+            game().step();
+        }
+        EXPECT_GE(highest, 12.f);
+        EXPECT_THAT(game().takeEvents().sounds, Contains(testing::StartsWith("impactSomeThing")));
+        EXPECT_EQ(pick.touchesLeft(), left - 1);
+        EXPECT_EQ(pick.mySpriteRender->picture, machine == Slots::TheOcean ? pick.status[1] : looked);
+        wait(0.5s);
+        EXPECT_EQ(body.position.y, 0.f);
+        EXPECT_EQ(body.scale, Vec3::all(1));
+    }
+}
+
 TEST_F(BonusGame, ABarrelThatMeetsTheRocksCannotBeWon) {
     enter(Slots::ThePirateSlot);
     startGame();

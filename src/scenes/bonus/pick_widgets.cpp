@@ -49,6 +49,39 @@ Template burstOn(Diamante& pick, const ParticleStyle& look) {
     };
 }
 
+bool takesSeveralTouches(const Bonus& game) {
+    return rulesOf(game.thisGame).touches.high > 2;
+}
+
+// A touch that leaves the pick standing must be seen to land, at once: the body hops and wobbles under a white flash.
+// Its picture stays as it is, and nothing here waits or counts.
+void addKnock(Diamante& pick, Object& root, Object& body, const PickLook& look) {
+    Object& flash = glow(root, palette::white, {.at = look.pictureAt, .size = look.place.size * 1.4f}).object();
+    flash.alpha = 0;
+    constexpr Seconds length = 0.32s;
+    Animator& knock = body.add<Animator>(length)
+                          .track(body.position.y, {{0s, 0}, {0.06s, 18, Ease::OutQuad}, {0.2s, 0, Ease::InQuad}})
+                          .track(body.scale.x, {{0s, 1}, {0.05s, 0.9f}, {0.2s, 1}, {0.24s, 1.12f}, {length, 1}})
+                          .track(body.scale.y, {{0s, 1}, {0.05s, 1.12f}, {0.2s, 1}, {0.24s, 0.88f}, {length, 1}})
+                          .track(body.rotation.z, {{0s, 0}, {0.05s, -8}, {0.14s, 6}, {0.24s, -3}, {length, 0}})
+                          .track(flash.alpha, {{0s, 0}, {0.03s, 0.9f}, {0.3s, 0}})
+                          .trackScale(flash, {{0s, 0.6f}, {0.3s, 1.2f, Ease::OutQuad}});
+    pick.hit.subscribe(knock, &Animator::play);
+}
+
+// The pieces of the pick and, brighter, a spray of sparks.
+Template knockBurst(Diamante& pick, const ParticleStyle& chips) {
+    ParticleStyle sparks = fx::sparks(palette::white, 150);
+    sparks.count = 12;
+    sparks.life = 0.45s;
+    sparks.colors = {palette::white, palette::gold};
+    sparks.blend = Blend::additive;
+    return [pieces = burstOn(pick, chips), sparks = burstTemplate(sparks)](Object& copy) {
+        pieces(copy);
+        sparks(copy.addChild());
+    };
+}
+
 }  // namespace
 
 PickParts addPick(Object& field, Bonus& game, const PickLook& look, std::optional<Place> window) {
@@ -56,7 +89,7 @@ PickParts addPick(Object& field, Bonus& game, const PickLook& look, std::optiona
     auto& pick = root.add<Diamante>();
     pick.thisPocketGame = game.thisGame;
     pick.particulaEffect = burstOn(pick, look.burst);
-    pick.particulaEffect2 = burstOn(pick, look.chips);
+    pick.particulaEffect2 = takesSeveralTouches(game) ? knockBurst(pick, look.chips) : burstOn(pick, look.chips);
     game.diamantesGO.emplace_back(pick);
 
     Object& opening = group(root, "Opening", window.value_or(Place{}));
@@ -65,7 +98,11 @@ PickParts addPick(Object& field, Bonus& game, const PickLook& look, std::optiona
     touch.onTap(pick, &Diamante::b_CargarElPremioEnElBonus).firesOnPress = true;
     Object& body = touch.object();
     pick.mySpriteRender = image(body, look.picture, {.at = look.pictureAt});
-    addRecoil(pick, body);
+    if (takesSeveralTouches(game)) {
+        addKnock(pick, root, body, look);
+    } else {
+        addRecoil(pick, body);
+    }
     addPrize(pick, look.prizeAt);
     return {pick, root, body, pick.mySpriteRender->object()};
 }
