@@ -59,8 +59,10 @@ void LobbyManager::ActualizeData() {
 }
 
 void LobbyManager::CheckWhatIHaveToPutOn() {
-    const bool newPlayer =
-        mySessionActual == Session::Session1 && myTirosActual == 0 && profile().OnlyGoToCollect() != 1;
+    // Once a card of the welcome hand is collected the hand is never dealt again, though the game be closed before
+    // the first spin; closed before that collect, the game offers it anew.
+    const bool newPlayer = mySessionActual == Session::Session1 && myTirosActual == 0 &&
+                           profile().OnlyGoToCollect() != 1 && !profile().ownsACard();
     if (newPlayer && !std::exchange(profile().theInitialAwardHaveBeenPaid, true)) {
         ManagerChest::instance->PayChest(Chests::InitialWelcomeCharacterChest);
     } else {

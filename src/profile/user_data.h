@@ -241,6 +241,8 @@ public:
 
     const CardList& getAllCharacters() const { return allCharacters; }
     const CardList& getCharactersThatIHave() const { return characterThatIHave; }
+    // Whether the saved game holds a card; a card lent for the run is not one.
+    bool ownsACard() const;
     // Without a chosen one: the first owned card, or a random bronze one lent for this run.
     Ref<CharacterCard> MainCurrentCharacter();
     void SetMainCurrentCharacter(CharacterCard& card);

@@ -1,4 +1,6 @@
 // The profile's character cards: which are owned, at what level, and which is the main one.
+#include <algorithm>
+
 #include "profile/user_data.h"
 #include "profile/user_data_manager.h"
 #include "progression/characters/characters_manager.h"
@@ -30,6 +32,10 @@ Ref<CharacterCard> UserData::MainCurrentCharacter() {
         characterThatIHave.push_back(lent);
     }
     return mainCurrentCharacter = characterThatIHave.front();
+}
+
+bool UserData::ownsACard() const {
+    return std::ranges::any_of(allCharacters, [](const auto& card) { return prefs().getInt(card->m_nameCard) > 0; });
 }
 
 void UserData::SetMainCurrentCharacter(CharacterCard& card) {

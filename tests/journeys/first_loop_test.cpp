@@ -77,6 +77,23 @@ TEST_F(FirstLoop, ANewPlayerPicksACharacterPlaysCollectsLevelsUpAndFindsItAllAga
     EXPECT_FALSE(hasControl("PayChestSpin"));
 }
 
+// A game closed before the first spin deals the welcome hand again only while none of its cards has been collected.
+TEST_F(FirstLoop, TheWelcomeChestIsPaidOnceWhereverTheGameIsKilledBeforeTheFirstSpin) {
+    launch();
+    openChest();
+    restart();
+    EXPECT_EQ(profile().getCharactersThatIHave().size(), 0u);
+    collectChest();
+    const std::string character = storedText("MainCharacter");
+    for (int launches = 0; launches < 2; ++launches) {
+        restart();
+        waitFor("ClickEnterInTheGame");
+        EXPECT_FALSE(chests().showingChest()) << screen();
+        EXPECT_EQ(storedInt(character), 1);
+        EXPECT_EQ(profile().getCharactersThatIHave().size(), 1u);
+    }
+}
+
 // The chest must wait for the feature, and be offered once when it is over.
 TEST_F(FirstLoop, AFeatureOnTheLastSpinIsPlayedBeforeTheChestIsCollected) {
     // A chest that can only be collected, one that could be saved, and one that fills the MAX chest.
