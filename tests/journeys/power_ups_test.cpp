@@ -197,6 +197,28 @@ TEST_F(PowerUpsInPlay, TheExtraPowerPutsUpToThreeFreeWildsAndAllAreEvaluatedOnce
     }
 }
 
+// Once the extra power's own evaluation has run, touches on its fading button put no wild, not even while a
+// power-up's evaluation is pending.
+TEST_F(PowerUpsInPlay, TheFadingExtraPowerPutsNoWildAfterItsEvaluation) {
+    arrive({}, Slots::FruitSlot);
+    for (;;) {
+        loseUntilOffered();
+        tap("B_ExtraPower");
+        wait(0.6s);
+        if (game().tap(wildButton) && choosing()) break;
+        settle();
+    }
+    ASSERT_TRUE(hasControl("B_ExtraPower"));
+    game().takeEvents();
+    tap(card(2, 1));
+    tap("B_ExtraPower");
+    tap("B_ExtraPower");
+    settle();
+    EXPECT_EQ(std::ranges::count(recorded().sounds, "light02"), 1);
+    EXPECT_EQ(wilds(), 2);
+    EXPECT_EQ(onReels()[1][2], symbol::Wild);
+}
+
 TEST_F(PowerUpsInPlay, AnOfferRunsOutAfterASecondOrEndsWithTheNextSpin) {
     arrive({}, Slots::FruitSlot);
     loseUntilOffered();

@@ -111,10 +111,11 @@ void UsePowerUps::AvisarQueNoSePuede() {
 
 void UsePowerUps::B_ExtraPower() {
     if (GameManager::gameManager->blockExtraPowerCharacterButton || countTimeExtraPower <= 0) return;
-    if (extraPowerActivated && !recheck_.pending()) return;
+    // Only its own evaluation takes in a later wild; a power-up's, pending after it, is not its own.
+    if (extraPowerActivated && !extraPowerCheck_.pending()) return;
     --countTimeExtraPower;
     PutAWild(*cards[static_cast<std::size_t>(randomRange(0, static_cast<int>(cellCount)))]);
-    if (!std::exchange(extraPowerActivated, true)) checkSoon([] {});
+    if (!std::exchange(extraPowerActivated, true)) extraPowerCheck_ = checkSoon([] {});
 }
 
 void UsePowerUps::ResetExtraPower() {
@@ -153,10 +154,10 @@ void UsePowerUps::record(const CardMovement& card) {
     spin->AddWinnerExtras(card.hilera, card.posicion, card.GetMyInfo().ID);
 }
 
-void UsePowerUps::checkSoon(Action then) {
+Wait UsePowerUps::checkSoon(Action then) {
     closeChoice();
     spin->holdForEvaluation();
-    recheck_ = after(0.5s, [this, then = std::move(then)] {
+    return after(0.5s, [this, then = std::move(then)] {
         spin->Hilera_SrollAllHilerasFinished();
         then();
     });

@@ -62,7 +62,7 @@ private:
     void exchange(CardMovement& card, CardInfo& symbol);
     void record(const CardMovement& card);
     void WaitAndCheck();
-    void checkSoon(Action then);
+    Wait checkSoon(Action then);
     void closeChoice();
     void ActiveAllColliders(bool active);
     void DesactiveAllEfects();
@@ -71,7 +71,7 @@ private:
     Ref<CardMovement> saveSecondCard;  // the first card of a swap, until the second is touched
     int countTimeExtraPower = COUNTTIMEEXTRAPOWER;
     bool extraPowerActivated = false;
-    Wait recheck_;
+    Wait extraPowerCheck_;  // the evaluation that the extra power's first wild asked for
 };
 
 }  // namespace vellorin
