@@ -24,6 +24,13 @@ void forgiveDebts() {
     for (const keys::Machine& machine : keys::machines) forgive(machine.level);
 }
 
+// A bar is emptied only when it holds exactly five pearls: with more it would stay full and never pay again.
+void emptyOverfullBars() {
+    for (const keys::Machine& machine : keys::machines) {
+        if (machine.barLine.get() > UserData::pearlsInFullBar) machine.barLine.set(0);
+    }
+}
+
 }  // namespace
 
 void UserData::awake() {
@@ -36,6 +43,7 @@ void UserData::awake() {
     challenges = object().get<Challenges>();
     currentLenguage = lenguages->startingLanguage();
     forgiveDebts();
+    emptyOverfullBars();
 }
 
 int UserData::Money() const {

@@ -220,6 +220,7 @@ public:
     void AddLinePoints(Slots currentSlotTheLobby);
     void DescountLinePoints();
     // The pearls on the lines bar.
+    static constexpr int pearlsInFullBar = 5;
     int GetBarLineCount() const;
     void AddBarLine();
     // Empties a bar of exactly five pearls and counts its reward.

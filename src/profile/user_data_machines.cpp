@@ -7,7 +7,6 @@ namespace {
 
 using keys::Machine;
 
-constexpr int pearlsInFullBar = 5;
 constexpr int lineFlagCount = std::tuple_size_v<BoughtLines>;
 
 }  // namespace

@@ -64,6 +64,19 @@ TEST_F(Lines, EveryFifthLinePaysTheNextChest) {
     EXPECT_FALSE(hasControl("ActivePopUpBuy(22)"));
 }
 
+// A damaged store's count of pearls above a full bar would hold the bar full and pay no chest again.
+TEST_F(Lines, ACountOfPearlsBeyondAFullBarStartsTheBarAgain) {
+    arrive({{"barLineFruitSlot", 8}});
+    tap("OpenLines");
+    for (int row = 0; row < 4; ++row) buy(row);
+    wait(4s);
+    EXPECT_FALSE(chestIsOpen());
+    buy(4);
+    collectChest();
+    EXPECT_EQ(storedInt("barLineFruitSlot"), 0);
+    EXPECT_EQ(storedInt("linesUpdateRewardFruitSlot"), 1);
+}
+
 TEST_F(Lines, ABoughtLinePaysAndTheLastPointClosesTheShop) {
     arrive({{"currentLevelFruitSlot", 2}, {"linePointsFruitSlot", 1}});
     tap("OpenLines");
