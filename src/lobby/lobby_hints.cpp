@@ -51,20 +51,16 @@ constexpr Localized anotherChest{.es = "¡Vamos, ganemos otro cofre Spin!",
                                  .en = "Come on, let's win another Spin chest!"};
 }  // namespace line
 
-// Whether enough chests are completed for a reminder. Asking uses the turn up.
-bool takeTurn(const StoredInt& due) {
+constexpr Seconds reminderDelay = 0.6s;
+
+// Whether enough chests are completed for a reminder. The turn is used up by `passTurn`.
+bool turnHasCome(const StoredInt& due) {
+    return profile().CantidadDeCofresCobrados() >= due.get();
+}
+
+void passTurn(const StoredInt& due) {
     constexpr int chestsBetweenReminders = 5;
-    if (profile().CantidadDeCofresCobrados() < due.get()) return false;
     due.add(chestsBetweenReminders);
-    return true;
-}
-
-bool CheckCommentGame() {
-    return takeTurn(keys::ratePromptDue);
-}
-
-bool CheckIddleFriendNotify() {
-    return takeTurn(keys::idleReminderDue);
 }
 
 bool CheckDailyGoals() {
@@ -75,7 +71,7 @@ bool CheckDailyGoals() {
 // The newest card is not looked at.
 bool CheckIdleFriends() {
     const CardList& owned = profile().getCharactersThatIHave();
-    if (!CheckIddleFriendNotify() || owned.empty()) return false;
+    if (owned.empty()) return false;
     return std::any_of(owned.begin(), owned.end() - 1, [](const Ref<CharacterCard>& card) {
         return work::stateOf(card->m_nameCard) == work::State::idle && !profile().IsMainCharacter(card->m_nameCard);
     });
@@ -100,28 +96,42 @@ void LobbyManager::SetLobby() {
     if (mySessionActual == Session::Session4) teachSilver();
 }
 
+// A turn that has come is used up even when there is nothing to say, but not by a line that a panel kept unseen.
 void LobbyManager::ActiveLaRosca() {
     if (oneRoscaActivated) return;
-    if (CheckCommentGame()) {
+    if (turnHasCome(keys::ratePromptDue)) {
         oneRoscaActivated = true;
         if (keys::rated.get() == 0) {
             characterMainCard->ActiveButtonInChat();
-            return characterMainCard->DoChat(line::rate, 0.6s);
+            characterMainCard->DoChat(line::rate, reminderDelay);
+            return passTurnIfSeen(keys::ratePromptDue, line::rate);
         }
+        passTurn(keys::ratePromptDue);
     }
     if (CheckRememberLevelUp()) {
         remindLevelUp(true);
     } else if (CheckDailyGoals()) {
         remind(line::dailyGoals, *handTutoDailyGoals);
-    } else if (CheckIdleFriends()) {
+    } else if (turnHasCome(keys::idleReminderDue)) {
+        if (!CheckIdleFriends()) return passTurn(keys::idleReminderDue);
         remind(line::idlePlayers, *handTutoCharacters);
+        passTurnIfSeen(keys::idleReminderDue, line::idlePlayers);
     }
 }
 
 void LobbyManager::remind(const Localized& words, Object& hand) {
     oneRoscaActivated = true;
-    characterMainCard->DoChat(words, 0.6s);
+    characterMainCard->DoChat(words, reminderDelay);
     hand.show();
+}
+
+// Looks in the frame in which the line is said, just after it.
+void LobbyManager::passTurnIfSeen(const StoredInt& due, const Localized& words) {
+    after(reminderDelay, [this, &due, said = words.str()] {
+        if (characterMainCard->imageChat->activeInHierarchy() && characterMainCard->textChat->text == said) {
+            passTurn(due);
+        }
+    });
 }
 
 void LobbyManager::welcome() {

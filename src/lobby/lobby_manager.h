@@ -104,6 +104,8 @@ private:
     void teachWork();
     void teachSilver();
     void remind(const Localized& line, Object& hand);
+    // Uses up a reminder's turn once its line has been seen. A panel over the lobby keeps the turn for a later visit.
+    void passTurnIfSeen(const StoredInt& due, const Localized& words);
     bool CheckRememberLevelUp() const;
     Wait WaitAndActive(Seconds waitTime, Object& GoToActive);
 

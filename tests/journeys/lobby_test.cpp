@@ -199,6 +199,20 @@ TEST_F(Lobby, AHintThatComesDueUnderAPanelIsDropped) {
     EXPECT_TRUE(hasControl("OpenDailyGoals"));
 }
 
+// A reminder whose turn came while the up-sell covered the lobby was never seen, and comes at the next visit.
+TEST_F(Lobby, AReminderThatTheUpSellCoversKeepsItsTurn) {
+    arrive(10, {{"CountTimesToInit", 6}, {"CantidadDeCofresCobrados", 3}});
+    waitFor("b_buttonNext");
+    wait(2s);
+    EXPECT_FALSE(hasControl("b_GoToComment"));
+    EXPECT_EQ(storedInt("HowOftenCommentGame", 3), 3);
+
+    restart();
+    tapWhenReady("b_GoToComment");
+    EXPECT_FALSE(hasControl("b_buttonNext"));
+    EXPECT_EQ(storedInt("HowOftenCommentGame"), 8);
+}
+
 TEST_F(Lobby, RatingIsAskedForUntilItIsDone) {
     arrive(4, {{"CantidadDeCofresCobrados", 20}});
     tapWhenReady("b_GoToComment");
