@@ -1,7 +1,9 @@
 #include <climits>
 
 #include "progression/characters/character_main_card.h"
+#include "progression/chests/bar.h"
 #include "progression/chests/bubble_stars.h"
+#include "progression/chests/max_chest.h"
 #include "slot/game_data.h"
 #include "slot/game_manager.h"
 #include "support/chest_journey.h"
@@ -192,6 +194,42 @@ TEST_F(SavedChests, AStarThatWasNotWaitedForStillFillsItsBubble) {
     EXPECT_EQ(storedInt("bubbleStatusA"), 1);
     EXPECT_EQ(storedInt("resultWonsCount"), 1);
     EXPECT_EQ(storedInt("resultsWons0"), 5);
+}
+
+// A bubble that has paid is gone until the machine is entered again, though its panel comes back in the same visit.
+TEST_F(SavedChests, APaidBubbleStaysAwayForTheRestOfTheVisit) {
+    fillBar(4, 10, 0,
+            {{"bubbleStarsOwed", 1},
+             {"ValueBubbleBonus", 2},
+             {"resultWonsCount", 3},
+             {"resultsWons0", 0},
+             {"resultsWons1", 1},
+             {"resultsWons2", 5}});
+    const auto shown = [] {
+        const auto& bubbles = GameData::data->spinBar->maxChest->bubbleBonusManager->bubble;
+        return std::array{bubbles[0]->object().activeInHierarchy(), bubbles[1]->object().activeInHierarchy()};
+    };
+    waitUntil([&] { return storedInt("bubbleStatusA") == 1; });
+    wait(3s);
+    EXPECT_EQ(shown(), (std::array{false, true}));
+
+    // The bar is saved and filled again.
+    tapWhenReady("B_SaveChest");
+    const int session = keys::session.get();
+    cue(plain);
+    keys::session.set(session);
+    auto& script = const_cast<GridList&>(SpecificResult::instance->sessionList());
+    script[25] = script[static_cast<std::size_t>(profile().SpinPoints()) + 1];
+    profile().SetSpinPoints(24);
+    spin();
+    waitUntil([&] { return shown()[1]; });
+    wait(1s);
+    EXPECT_EQ(shown(), (std::array{false, true}));
+
+    restart();
+    enterFruits();
+    waitUntil([&] { return shown()[1]; });
+    EXPECT_EQ(shown(), (std::array{true, true}));
 }
 
 // Before a star is lit, ten flashes run over the unlit stars, each sooner than the last few.

@@ -18,9 +18,9 @@ void BubbleBonusManager::onEnable() {
 }
 
 void BubbleBonusManager::SetBubble() {
-    for (const auto& burst : bubble) {
-        burst->object().show();
-        burst->rewind();
+    for (std::size_t each = 0; each < bubble.size(); ++each) {
+        bubble[each]->object().setActive(!paidInThisVisit_[each]);
+        if (!paidInThisVisit_[each]) bubble[each]->rewind();
     }
     for (std::size_t star = 0; star < onStar.size(); ++star) {
         const bool lit = stars_.lit(static_cast<int>(star));
@@ -70,6 +70,7 @@ void BubbleBonusManager::PayNewStar() {
 
 void BubbleBonusManager::PayBubbleBonus(std::size_t wich) {
     stars_.pay(wich);
+    paidInThisVisit_[wich] = true;
     bubble[wich]->play();
     playSound(GameSounds::bubbleBonusDone);
     after(2s, [this, wich] {

@@ -1,6 +1,6 @@
 // The panel of the bubble bonus, beside the MAX chest. Whenever it is shown with a star owed, a light runs over the
 // unlit stars and the next one is lit; a bubble that is full then bursts and pays. What a closed game or a hidden panel
-// left undone is done at the next showing.
+// left undone is done at the next showing. A bubble that has paid stays away for the rest of the visit.
 #pragma once
 
 #include <array>
@@ -36,6 +36,7 @@ private:
     BubbleStars stars_;
     std::vector<Ref<Object>> fotTheEffect;  // the unlit stars
     int countEffects = 0;
+    std::array<bool, BubbleStars::bubbles.size()> paidInThisVisit_{};
 };
 
 }  // namespace vellorin
