@@ -19,7 +19,10 @@ protected:
     }
 
     void expectAllDailyGoalsOpen() {
-        for (const auto& [key, status] : daily(7, "informative")) EXPECT_EQ(storedText(key), "informative") << key;
+        for (const auto& [key, status] : daily(7, "informative")) {
+            EXPECT_EQ(storedText(key), "informative") << key;
+            EXPECT_THAT(recorded().log, testing::Contains("save _>" + key + "informative"));
+        }
         EXPECT_TRUE(hasText("Raise the level a slot")) << screen();
         EXPECT_TRUE(hasText("Complete all dialy goals"));
         EXPECT_FALSE(hasText(" hs"));
