@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "support/drawn_paylines.h"
+
 namespace vellorin {
 namespace {
 
@@ -41,6 +43,16 @@ TEST(Paylines, LinesAreReadRowByReelAndScattersCountAnywhere) {
 
 TEST(Paylines, NoLineIsSoldTwice) {
     EXPECT_EQ(std::set(MatrixDeCombinaciones.begin(), MatrixDeCombinaciones.end()).size(), 27u);
+}
+
+TEST(Paylines, EachLineTakesTheCellsThatItsDrawingMarks) {
+    for (int line = 1; line <= paylineCount; ++line) {
+        for (std::size_t reel = 0; reel < reelCount; ++reel) {
+            const auto marks = std::ranges::count(drawnPaylines[line - 1], 'X', [reel](auto row) { return row[reel]; });
+            ASSERT_EQ(marks, 1) << "the drawing of line " << line << " on reel " << reel;
+            EXPECT_EQ(payline(line)[reel], drawnRow(line, reel)) << "line " << line << ", reel " << reel;
+        }
+    }
 }
 
 }  // namespace

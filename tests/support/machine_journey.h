@@ -10,20 +10,30 @@
 #include "slot/game_data.h"
 #include "slot/paylines.h"
 #include "slot/spin.h"
+#include "support/drawn_paylines.h"
 #include "support/journey.h"
 
 namespace vellorin {
 
 inline constexpr int purse = 10000, stake = 50;
 
-// What these lines of a grid pay at x1, straight from the tuning table.
+// What these lines of a grid pay at x1, read along the drawn lines and straight from the tuning table. A line pays
+// for the run of one symbol with which it begins, wilds standing in on either side, when the run is three or more
+// long and its symbol is no scatter.
 inline int linePay(const Grid& grid, int lastLine = openPaylineCount) {
     int total = 0;
     for (int line = 1; line <= lastLine; ++line) {
-        const LineRun run = runOnLine(grid, line);
-        if (!run.pays()) continue;
-        const auto pay = *std::ranges::find(tuning::paytable, run.cartaGanadora, &tuning::Payout::symbol);
-        total += run.length == 3 ? pay.three : run.length == 4 ? pay.four : pay.five;
+        std::array<std::string_view, reelCount> cells;
+        for (std::size_t reel = 0; reel < reelCount; ++reel) cells[reel] = grid[drawnRow(line, reel)][reel];
+        const auto wild = [](std::string_view cell) { return cell == symbol::Wild; };
+        const auto first = std::ranges::find_if_not(cells, wild);
+        const std::string_view run = first == cells.end() ? symbol::Wild : *first;
+        const auto length =
+            std::ranges::find_if(cells, [&](std::string_view cell) { return cell != run && !wild(cell); }) -
+            cells.begin();
+        if (length < 3 || run == symbol::Free || run == symbol::Bonus) continue;
+        const auto pay = *std::ranges::find(tuning::paytable, run, &tuning::Payout::symbol);
+        total += length == 3 ? pay.three : length == 4 ? pay.four : pay.five;
     }
     return total;
 }
