@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <ranges>
+#include <set>
 
 #include "profile/scene_controller.h"
 #include "progression/chests/manager_chest.h"
+#include "results/catalogue.h"
 #include "support/machine_journey.h"
 
 namespace vellorin {
@@ -56,6 +59,56 @@ TEST_F(Machine, ABigWinShowsItsBannerForAWhileAndCountsItsGoal) {
     EXPECT_FALSE(hasText("FANTASTIC"));
 }
 
+// Every line bought: a spin pays what the 27 lines as drawn give, each of them at least once.
+TEST_F(Machine, EveryBoughtLinePaysAlongItsDrawing) {
+    PreferenceMap stored;
+    for (int line = firstLineOnSale; line <= paylineCount; ++line) {
+        stored["yourLineasFruitSlot" + std::to_string(line)] = 1;
+    }
+    enter(stored);
+    for (int line = firstLineOnSale; line <= paylineCount; ++line) {
+        cue([&](const Grid& g) { return plain(g) && linePay(g, line) > linePay(g, line - 1); });
+        const int before = money();
+        spin();
+        // The lit cells may have made wilds.
+        const int win = linePay(onReels(), paylineCount);
+        waitForCredit();
+        EXPECT_EQ(money(), before - stake + win) << "a grid that line " << line << " pays";
+    }
+}
+
+// The banner's level follows the win's multiple of the stake, and each level counts its own goal. Paris keeps its
+// scenery dark for these few spins, so the reels show the grids as they are.
+TEST_F(Machine, EachLevelOfBigWinHasItsTitleItsApplauseAndItsGoal) {
+    const struct {
+        int level, least, below;
+        const char* title;
+    } levels[]{{0, 5, 10, "FANTASTIC"}, {1, 10, 15, "BIG WIN"}, {2, 15, 20, "AWESOME"}, {3, 20, 1000, "HUGE WIN"}};
+    PreferenceMap stored;
+    for (int line = firstLineOnSale; line <= paylineCount; ++line) {
+        stored["yourLineasParisFrance" + std::to_string(line)] = 1;
+    }
+    enter(stored, Slots::ParisFranceSlot);
+    const int page = profile().CurrentPageSlotGoals();
+    for (const auto& [level, least, below, title] : levels) {
+        SCOPED_TRACE(title);
+        cue([&](const Grid& g) {
+            const int pay = linePay(g, paylineCount);
+            return plain(g) && pay >= least * stake && pay < below * stake;
+        });
+        std::array<int, 4> counted{};
+        for (int goal = 0; goal < 4; ++goal) counted[goal] = profile().slotGoals->progress(goal, page);
+        game().takeEvents();
+        spin();
+        EXPECT_TRUE(hasText(title)) << screen();
+        EXPECT_EQ(std::ranges::count(recorded().sounds, "aplause"), level > 0);
+        for (int goal = 0; goal < 4; ++goal) {
+            EXPECT_EQ(profile().slotGoals->progress(goal, page), counted[goal] + (goal == level)) << goal;
+        }
+        waitForCredit();
+    }
+}
+
 TEST_F(Machine, FreeGamesCostNothingAndAreCreditedOnceAfterTheCollect) {
     enter();
     const Grid grid = cue([](const Grid& g) { return has(symbol::Free, g) && !has(symbol::Bonus, g); });
@@ -81,6 +134,36 @@ TEST_F(Machine, FreeGamesCostNothingAndAreCreditedOnceAfterTheCollect) {
     EXPECT_EQ(money(), purse - stake + tally);
     EXPECT_TRUE(hasControl("B_backScene"));
     EXPECT_TRUE(hasControl("ChangeBit(2)"));
+}
+
+// Each free spin stops on a free-game grid of its own drawing, though the spin counter stands still meanwhile.
+TEST_F(Machine, EachFreeSpinDrawsAFreeGameGridOfItsOwn) {
+    enter();
+    const Grid trigger = cue([](const Grid& g) { return has(symbol::Free, g) && !has(symbol::Bonus, g); });
+    std::vector<Grid> shown;
+    machine().spinFinished.subscribe(machine(), [&] { shown.push_back(onReels()); });
+    spin();
+    tapWhenReady("StartFreeGames");
+    waitUntil([&] { return game().tap("B_Spin"), hasControl("FinishAll"); }, 120s);
+    ASSERT_EQ(std::ssize(shown), 1 + CheckTotal(symbol::Free, trigger));
+    shown.erase(shown.begin());
+
+    // The theme may have turned some cells wild.
+    const auto drawnFrom = [](const Grid& onReels, const Grid& grid) {
+        for (std::size_t row = 0; row < rowCount; ++row) {
+            for (std::size_t reel = 0; reel < reelCount; ++reel) {
+                if (onReels[row][reel] != grid[row][reel] && onReels[row][reel] != symbol::Wild) return false;
+            }
+        }
+        return true;
+    };
+    for (const Grid& grid : shown) {
+        const auto freeGameGrid = [&](int n) {
+            return drawnFrom(grid, catalogue().at("resultFreeGames" + std::to_string(n)));
+        };
+        EXPECT_TRUE(std::ranges::any_of(std::views::iota(1, 31), freeGameGrid)) << testing::PrintToString(grid);
+    }
+    EXPECT_GT(std::set(shown.begin(), shown.end()).size(), 1u);
 }
 
 TEST_F(Machine, AutoSpinPlaysOnThroughWinsAndLossesUntilItIsSwitchedOff) {
