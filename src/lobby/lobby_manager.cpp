@@ -122,8 +122,8 @@ void LobbyManager::DiaryBonusWatch_TimeHasFinished() {
 }
 
 void LobbyManager::openEarnedButtons() {
-    for (int machine = 1; machine <= machineCount; ++machine) {
-        if (profile().GetMyLevel(static_cast<Slots>(machine)) >= levelForMoreSlots) ActiveButtons();
+    for (const MachineRow& machine : machines) {
+        if (profile().GetMyLevel(machine.slot) >= levelForMoreSlots) ActiveButtons();
     }
 }
 

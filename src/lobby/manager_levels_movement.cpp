@@ -28,7 +28,7 @@ void ManagerLevelsMovement::turnTo(int newPage) {
 }
 
 void ManagerLevelsMovement::UpdateCurrentSlot() const {
-    profile().currentSlot = static_cast<Slots>(page + 1);
+    profile().currentSlot = machines[static_cast<std::size_t>(page)].slot;
 }
 
 // Tiles further off than the outer places wait on those, so that they always come in from the side.

@@ -76,58 +76,11 @@ inline std::string countdownStart(std::string_view countdown) {
     return joined(countdown, "_Time");
 }
 
-struct Machine {
-    StoredInt level;  // 0: locked
-    StoredInt linePoints;
-    StoredInt barLine;
-    StoredInt dobleBonus;
-    StoredInt lineBarRewards;
-    std::string_view linePrefix;  // followed by the payline's number
-};
-
 // The chests of completed lines bars that have not paid yet.
 inline std::string lineChestsOwed(Slots machine) {
     return joined("lineChestsOwed", nameOf(machine));
 }
 
-// In the order of `Slots`.
-inline constexpr std::array<Machine, machineCount> machines{{
-    {{"currentLevelFruitSlot", 1},
-     {"linePointsFruitSlot"},
-     {"barLineFruitSlot"},
-     {"dobleBonusFruitSlot"},
-     {"linesUpdateRewardFruitSlot"},
-     "yourLineasFruitSlot"},
-    {{"currentLevelEgiptian", 1},
-     {"linePointsEgiptian"},
-     {"barLineEgiptian"},
-     {"dobleBonusEgiptian"},
-     {"linesUpdateRewardEgyptSlot"},
-     "yourLineasEgiptian"},
-    {{"currentLevelThePirate"},
-     {"linePointsPirate"},
-     {"barLinePirate"},
-     {"dobleBonusPirate"},
-     {"linesUpdateRewardPiratesSlot"},
-     "yourLineasThePirate"},
-    {{"currentLevelParisFrance"},
-     {"linePointsParisFrance"},
-     {"barLineParisFrance"},
-     {"dobleBonusParisFrance"},
-     {"linesUpdateRewardParisSlot"},
-     "yourLineasParisFrance"},
-    {{"currentLevelTheOcean"},
-     {"linePointsTheOcean"},
-     {"barLineTheOcean"},
-     {"dobleBonusTheOcean"},
-     {"linesUpdateRewardOceanSlot"},
-     "yourLineasTheOcean"},
-    {{"currentLevelSugarBariloche"},
-     {"linePointsSugarBariloche"},
-     {"barLineSugarBariloche"},
-     {"dobleBonusSugarBariloche"},
-     {"linesUpdateRewardSugarBarilocheSlot"},
-     "yourLineasSugarBariloche"},
-}};
+// The keys of each machine's progress are in its row, in profile/machines.h.
 
 }  // namespace vellorin::keys

@@ -5,7 +5,7 @@ namespace vellorin {
 namespace {
 
 const keys::Machine& keysOf(Slots machine) {
-    return keys::machines[machineIndex(machine)];
+    return rowOf(machine).keys;
 }
 
 std::string lineKey(Slots machine, std::size_t line) {

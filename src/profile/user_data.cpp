@@ -21,13 +21,13 @@ void forgiveDebts() {
          {keys::money, keys::diamond, keys::stars, keys::levelBoosters, keys::vipDays, keys::wildRefill}) {
         forgive(count);
     }
-    for (const keys::Machine& machine : keys::machines) forgive(machine.level);
+    for (const MachineRow& machine : machines) forgive(machine.keys.level);
 }
 
 // A bar is emptied only when it holds exactly five pearls: with more it would stay full and never pay again.
 void emptyOverfullBars() {
-    for (const keys::Machine& machine : keys::machines) {
-        if (machine.barLine.get() > UserData::pearlsInFullBar) machine.barLine.set(0);
+    for (const MachineRow& machine : machines) {
+        if (machine.keys.barLine.get() > UserData::pearlsInFullBar) machine.keys.barLine.set(0);
     }
 }
 

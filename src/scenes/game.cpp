@@ -22,8 +22,8 @@ void installGame(Engine& engine, GameExtras extras) {
     engine.addResource(std::string(ChallengeGame::resource), buildChallengePanel);
 
     engine.addScene([extras](Object& root) { buildLobby(root, extras); });
-    for (int machine = 1; machine <= machineCount; ++machine) {
-        engine.addScene([machine](Object& root) { buildMachineScene(root, themeOf(static_cast<Slots>(machine))); });
+    for (const MachineRow& machine : machines) {
+        engine.addScene([&theme = themeOf(machine.slot)](Object& root) { buildMachineScene(root, theme); });
     }
 }
 

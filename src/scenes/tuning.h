@@ -11,8 +11,7 @@ inline constexpr int startingDiamonds = 50;
 inline constexpr int extraFreeGames = 0;
 inline constexpr int extraBonusPicks = 0;
 
-// Coins, in the order of the machines: Fruits, Egypt, Pirates, Paris, The Ocean, Sugar Bariloche.
-inline constexpr std::array<int, 6> unlockPrices{0, 0, 15000, 50000, 150000, 400000};
+// What unlocking a machine costs is in its row of machine/themes.cpp.
 
 // Entry L - 1 takes any machine from level L to L + 1.
 inline constexpr std::array<int, 20> starsToLevelUp{2,  4,  6,  9,  12, 15, 20,  25,  30,  35,

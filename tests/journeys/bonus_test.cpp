@@ -4,6 +4,7 @@
 #include "profile/user_data.h"
 #include "progression/chests/manager_chest.h"
 #include "results/specific_result.h"
+#include "scenes/machine/themes.h"
 #include "slot/bonus/doble_bonus_chest.h"
 #include "slot/game_data.h"
 #include "support/journey.h"
@@ -145,14 +146,15 @@ struct Playfield {
     friend void PrintTo(const Playfield& field, std::ostream* out) { *out << nameOf(field.machine); }
 };
 
-constexpr std::array<Playfield, machineCount> playfields{{
+constexpr auto playfields = std::to_array<Playfield>({
     {Slots::FruitSlot, "Break 3 diamonds", "Bonus complete", 3, 0},
     {Slots::EgiptianSlot, "Break vases", "Time out", 4, 9},
     {Slots::ThePirateSlot, "Break all barrels", "The ship has sailed", 8, 11},
     {Slots::ParisFranceSlot, "Brake 3 windmills", "Bonus complete", 3, 0},
     {Slots::TheOcean, "Deflate all blowfishes", "Time out", 7, 9},
     {Slots::SugarBariloche, "Catch all chocolate bears", "Time out", 9, 9},
-}};
+});
+static_assert(onePerMachine(playfields, &Playfield::machine), "each machine's bonus game is tried, in their order");
 
 class EveryBonusGame : public BonusGame, public testing::WithParamInterface<Playfield> {
 protected:
@@ -190,7 +192,7 @@ TEST_P(EveryBonusGame, TheSecondOfAVisitIsAsFreshAsTheFirst) {
         wait(2.3s);
     }
     const bool perfect = endsPerfectly();
-    EXPECT_EQ(perfect, GetParam().machine == Slots::FruitSlot);
+    EXPECT_EQ(perfect, themeOf(GetParam().machine).bonus == PocketsGames::Fruit);
     collect();
 
     startGame();

@@ -28,6 +28,7 @@ const ThemeCase themeCases[]{
     {"Ocean", Slots::TheOcean, {Naranja, Uva, Guinda}, false, {}},
     {"Sugar", Slots::SugarBariloche, letters, false, fireStops},
 };
+static_assert(std::extent_v<decltype(themeCases)> == machineCount, "each machine's extra function is tried");
 
 class Scenery : public MachineJourney, public testing::WithParamInterface<ThemeCase> {
 protected:

@@ -108,8 +108,8 @@ TEST_F(Lobby, ASwipePagesWithoutEnteringAndTheEndsHold) {
     wait(1s);
     EXPECT_EQ(game().scene(), 0);
     EXPECT_EQ(profile().currentSlot, Slots::EgiptianSlot);
-    page("B_GoRight", 5);
-    EXPECT_EQ(profile().currentSlot, Slots::SugarBariloche);
+    page("B_GoRight", machineCount - 1);
+    EXPECT_EQ(profile().currentSlot, machines.back().slot);
     EXPECT_TRUE(hasText("More soon"));
 }
 

@@ -53,7 +53,7 @@ protected:
     // A player who is past the lessons walks into a machine.
     void enter(PreferenceMap stored = {}, Slots slot = Slots::FruitSlot) {
         stored.insert({{"CurrentSession", 4}, {"Wanda", 1}, {"MainCharacter", "Wanda"}, {"money", purse}});
-        stored.insert({std::string(keys::machines[machineIndex(slot)].level.key), 1});
+        stored.insert({std::string(rowOf(slot).keys.level.key), 1});
         launch({.prefs = stored});
         while (waitFor("B_GoRight"), profile().currentSlot != slot) {
             tap("B_GoRight");

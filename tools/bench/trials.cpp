@@ -11,6 +11,7 @@
 #include "bench/floor.h"
 #include "playtest/visitor.h"
 #include "profile/user_data.h"
+#include "scenes/machine/themes.h"
 #include "slot/bets.h"
 #include "slot/bonus/bonus.h"
 #include "slot/game_data.h"
@@ -18,8 +19,6 @@
 
 namespace vellorin {
 namespace {
-
-constexpr std::array<const char*, machineCount> themes{"fruits", "egypt", "pirates", "paris", "ocean", "sugar"};
 
 double millisecondsSince(Stopwatch::time_point start) {
     return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
@@ -69,9 +68,9 @@ Times timeFrames(Driver& game, Drawing drawing, const std::function<void()>& pla
 Launch returningPlayer() {
     PreferenceMap stored{{"CurrentSession", 11}, {"Wanda", 4},       {"MainCharacter", "Wanda"},
                          {"money", 1284500},     {"GoToComment", 1}, {"spinPoints", 11}};
-    for (const keys::Machine& machine : keys::machines) stored.insert({std::string(machine.level.key), 6});
+    for (const MachineRow& machine : machines) stored.insert({std::string(machine.keys.level.key), 6});
     for (int line = 1; line <= paylineCount; ++line) {
-        stored.insert({keys::joined(keys::machines.front().linePrefix, std::to_string(line)), 1});
+        stored.insert({keys::joined(machines.front().keys.linePrefix, std::to_string(line)), 1});
     }
     return {.prefs = stored, .install = installGameForPlayers};
 }
@@ -98,17 +97,17 @@ Figures lobbyTrial(const TrialSetting& setting) {
             {"logic/lobby", mean(timeFrames(game, Drawing::none, [&] { game.run(60s); }))}};
 }
 
-// One player goes through all six machines. Whatever is timed is being shown for the first time in its machine, so the
+// One player goes through all the machines. Whatever is timed is being shown for the first time in its machine, so the
 // frames include the loading of its pictures and letters.
 class MachineTour {
 public:
     explicit MachineTour(const TrialSetting& setting) : game_(setting.data, returningPlayer()) {}
 
     Figures run() {
-        for (std::size_t index = 0; index < machineCount; ++index) {
-            theme_ = themes[index];
-            enter(static_cast<Slots>(index + 1));
-            if (index == 0) winHugely();
+        for (const MachineRow& machine : machines) {
+            theme_ = themeOf(machine.slot).id;
+            enter(machine.slot);
+            if (&machine == &machines.front()) winHugely();
             spin();
             playBonusGame();
             leave();

@@ -4,6 +4,7 @@
 
 #include "profile/keys.h"
 #include "profile/watch.h"
+#include "scenes/machine/themes.h"
 
 namespace vellorin {
 namespace {
@@ -24,7 +25,7 @@ PreferenceMap regular(PreferenceMap stored = {}) {
     stored.insert({{"money", 1284500}, {"diamond", 2360}, {"stars", 14}, {"spinPoints", 11}, {"GoToComment", 1}});
     stored.insert({{"Wanda", 4}, {"Gina", 2}, {"Calvin", 7}, {"Dante Hugh", 1}, {"Debora Mehora", 3}, {"Leo", 12}});
     stored.insert({{"Percy", 2}, {"Carlotta", 5}, {"Trevor", 1}, {"Lucanto", 2}, {"MainCharacter", "Carlotta"}});
-    for (const keys::Machine& machine : keys::machines) stored.insert({std::string(machine.level.key), 6});
+    for (const MachineRow& machine : machines) stored.insert({std::string(machine.keys.level.key), 6});
     return beginner(12, stored);
 }
 
@@ -181,10 +182,9 @@ Tours play() {
 
 // For each theme: its reels, its scenery at work, its paytable and its bonus game.
 Tours themes() {
-    constexpr std::array<std::string_view, machineCount> names{"fruits", "egypt", "pirates", "paris", "ocean", "sugar"};
     Tours tours;
-    for (int number = 1; number <= machineCount; ++number) {
-        const auto machine = static_cast<Slots>(number);
+    for (const MachineRow& row : machines) {
+        const Slots machine = row.slot;
         const auto walk = [machine](Visitor& v) {
             v.enter(machine).shot("reels", 3s).tap("OpenPaytable").shot("paytable").back();
             for (int spin = 0; spin < 11; ++spin) v.land(loses);
@@ -192,7 +192,7 @@ Tours themes() {
             v.waitFor("StartBonusGame").shot("bonus-start").tap("StartBonusGame").shot("bonus", 3s);
             v.tap(pick, 4).shot("bonus-pick", 0.6s).tapUntil("FinishBonus", pick).shot("bonus-result");
         };
-        tours.push_back({std::string(names[machineIndex(machine)]), regular(), walk});
+        tours.push_back({std::string(themeOf(machine).id), regular(), walk});
     }
     return tours;
 }

@@ -1,7 +1,7 @@
 #include "soak/player.h"
 
 #include "profile/user_data.h"
-#include "scenes/tuning.h"
+#include "scenes/machine/themes.h"
 #include "slot/game_data.h"
 
 namespace vellorin::soak {
@@ -116,7 +116,7 @@ bool Player::buyCoins() {
 
 bool Player::shortOfCoins() const {
     const bool locked = machine != Slots::None && profile().GetMyLevel(machine) <= 0;
-    return profile().Money() < bets.front().stake + (locked ? tuning::unlockPrices[machineIndex(machine)] : 0);
+    return profile().Money() < bets.front().stake + (locked ? themeOf(machine).price : 0);
 }
 
 bool Player::tapFirst(std::initializer_list<std::string_view> names) {

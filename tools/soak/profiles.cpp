@@ -54,13 +54,13 @@ std::vector<Family> listFamilies() {
     for (const auto value :
          {&Machine::level, &Machine::linePoints, &Machine::barLine, &Machine::dobleBonus, &Machine::lineBarRewards}) {
         Family& family = families.emplace_back();
-        for (const Machine& machine : keys::machines) family.emplace_back((machine.*value).key);
+        for (const MachineRow& machine : machines) family.emplace_back((machine.keys.*value).key);
     }
     Family lines, lineChests, goalStates, goalCounts;
-    for (std::size_t page = 0; page < keys::machines.size(); ++page) {
+    for (std::size_t page = 0; page < machines.size(); ++page) {
         const std::string goal = "page" + std::to_string(page) + "slotGoal";
-        std::ranges::copy(numbered(keys::machines[page].linePrefix, 28), std::back_inserter(lines));
-        lineChests.push_back(keys::lineChestsOwed(static_cast<Slots>(page + 1)));
+        std::ranges::copy(numbered(machines[page].keys.linePrefix, 28), std::back_inserter(lines));
+        lineChests.push_back(keys::lineChestsOwed(machines[page].slot));
         std::ranges::copy(numbered("S" + goal, 6), std::back_inserter(goalStates));
         std::ranges::copy(numbered("I" + goal, 6), std::back_inserter(goalCounts));
     }
@@ -93,8 +93,8 @@ PreferenceMap playedProfile(bool late, Random& random) {
         stored[card] = random.range(1, late ? 30 : 4);
         stored[keys::cardOrder(card)] = place;
     }
-    for (std::size_t index = 0; index < (late ? keys::machines.size() : 2); ++index) {
-        const keys::Machine& machine = keys::machines[index];
+    for (std::size_t index = 0; index < (late ? machines.size() : 2); ++index) {
+        const keys::Machine& machine = machines[index].keys;
         const int level = late ? random.range(3, 22) : random.range(2, 5) + session / 6;
         const int lines = random.range(0, level);
         stored[std::string(machine.level.key)] = level;

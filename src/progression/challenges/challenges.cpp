@@ -1,5 +1,7 @@
 #include "progression/challenges/challenges.h"
 
+#include <algorithm>
+
 #include "profile/keys.h"
 #include "profile/session.h"
 
@@ -98,6 +100,19 @@ constexpr std::array<Rival, Challenges::rivalCount> rivals{{
       .pt = "Eu faria uma mudança na cor do seu cabelo, talvez sua sorte melhore",
       .en = "I would make you a hair color change, maybe your luck will improve"}},
 }};
+
+constexpr bool playsOnlyMachines(const Rival& rival) {
+    return std::ranges::all_of(rival.machines, isMachine);
+}
+
+constexpr bool hasARival(const MachineRow& machine) {
+    return std::ranges::any_of(rivals, [&machine](const Rival& rival) {
+        return std::ranges::find(rival.machines, machine.slot) != rival.machines.end();
+    });
+}
+
+static_assert(std::ranges::all_of(rivals, playsOnlyMachines) && std::ranges::all_of(machines, hasARival),
+              "every machine is in the rota of a rival, and the rota names only machines");
 
 }  // namespace
 

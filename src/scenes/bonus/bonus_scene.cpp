@@ -9,6 +9,7 @@ namespace {
 
 // In the order of `PocketsGames`.
 constexpr std::array playfields{addDiamonds, addVases, addBarrels, addWindmills, addBlowfish, addBears};
+static_assert(playfields.size() == bonusKindCount, "each kind of bonus game has its playfield");
 
 PerfectBonus& addPerfectBanner(Object& parent) {
     Object& root = hiddenGroup(parent, "Perfect bonus", {.at = {30, 130}});
@@ -29,9 +30,8 @@ PerfectBonus& addPerfectBanner(Object& parent) {
 }  // namespace
 
 void addBonusGame(MachineScene& scene) {
-    const std::size_t machine = machineIndex(scene.theme.slot);
     auto& game = scene.logic.add<Bonus>();
-    game.thisGame = static_cast<PocketsGames>(machine);
+    game.thisGame = scene.theme.bonus;
     game.SlotGeneral = scene.machine;
     game.backgroundGeneral = scene.background;
     game.theGame = scene.bonusGame;
@@ -39,7 +39,7 @@ void addBonusGame(MachineScene& scene) {
     game.container = scene.popups;
 
     image(scene.bonusBackground, scene.theme.picture("bonus_background"));
-    playfields[machine](scene.bonusGame, game);
+    playfields[static_cast<std::size_t>(game.thisGame)](scene.bonusGame, game);
     game.perfectBonus = addPerfectBanner(scene.bonusGame);
     // The banner spreads its wings over the character's balloon, which has had its say by then.
     game.perfectBonus->object().add<ActiveEventOnEnabled>().eventToActive.subscribe(scene.gameManager,

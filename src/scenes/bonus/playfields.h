@@ -1,5 +1,6 @@
-// The six playfields of the bonus games. Each fills the game's playfield with its picks and pieces and wires them to
-// the game. The upper left of the screen is left free for the main character and its balloon.
+// The playfields of the kinds of bonus game, in the order of `PocketsGames`. Each fills the game's playfield with its
+// picks and pieces and wires them to the game. The upper left of the screen is left free for the main character and its
+// balloon.
 #pragma once
 
 #include "slot/bonus/bonus.h"

@@ -1,4 +1,4 @@
-// The six machine tiles, the arrows that page through them, and the show that a new level gets.
+// The machine tiles, the arrows that page through them, and the show that a new level gets.
 #include "platform/animator.h"
 #include "presentation/effect_manager_2d.h"
 #include "presentation/enter_and_exit_effect.h"
@@ -85,13 +85,13 @@ Object& addLockedPanel(LobbyScene& lobby, LevelUp& tile) {
 }
 
 LevelUp& addTile(LobbyScene& lobby, Object& tiles, std::size_t index) {
-    const auto machine = static_cast<Slots>(index + 1);
+    const Slots machine = machines[index].slot;
     const float size = sizeGrades[std::min(index, sizeGrades.size() - 1)];
     auto& tile = group(tiles, std::string(nameOf(machine)), {.scale = size}).add<LevelUp>();
     tile.mySlot = machine;
     tile.myScenePath = sceneOf(machine);
     tile.costToLevelUp = tuning::starsToLevelUp;
-    tile.myCostForUnlocked = tuning::unlockPrices[index];
+    tile.myCostForUnlocked = themeOf(machine).price;
     tile.coins = lobby.coins;
     tile.barStars = lobby.stars;
     tile.eventSistem = lobby.manager.eventSystem;

@@ -1,4 +1,6 @@
 // The scenery through which each theme's extra function works: lit cells, stage lights, fires and bubbles.
+#include "scenes/machine/scenery.h"
+
 #include "platform/animator.h"
 #include "scenes/machine/machine_scene.h"
 #include "scenes/widgets/effects.h"
@@ -40,7 +42,7 @@ Object& afterglow(MachineScene& scene, std::size_t cell) {
 }
 
 template <class Function>
-Function& withLitCells(MachineScene& scene) {
+Function& litCells(MachineScene& scene) {
     auto& function = scene.logic.add<Function>();
     for (std::size_t cell = 0; cell < cellCount; ++cell) {
         Object& light = litCell(scene, cell);
@@ -51,8 +53,47 @@ Function& withLitCells(MachineScene& scene) {
     return function;
 }
 
+ParticleStyle flames() {
+    return {.picture = "fx/flame",
+            .count = 9,
+            .loop = true,
+            .life = 1.3s,
+            .area = {cellSize.x - 50, windowSize.y - 150},
+            .angle = {86, 94},
+            .speed = {60, 110},
+            .size = {30, 60},
+            .endScale = 0.3f,
+            .blend = Blend::additive};
+}
+
+// A fire shoots up from the foot of its reel.
+template <class Function>
+ExtraFunction& fires(MachineScene& scene) {
+    auto& function = scene.logic.add<Function>();
+    for (std::size_t reel = 0; reel < reelCount; ++reel) {
+        Object& fire = piece(scene.sceneryBehind, scene.theme.picture("fire"), reelCentre(reel));
+        Image& blaze = *fire.get<Image>();
+        blaze.fill = Image::Fill::fromBottom;
+        fire.add<Animator>(0.25s).track(blaze.fillAmount, {{0s, 0.2f}, {0.25s, 1, Ease::OutQuad}});
+        // Kept red, or golden symbols would be lost in it.
+        const auto burn = [&blaze](float light) { blaze.color = {1, light, light * 0.7f}; };
+        fire.add<Animator>(0.9s, true)
+            .track(burn, {{0s, 0.72f}, {0.3s, 0.88f}, {0.5s, 0.76f}, {0.7s, 0.85f}, {0.9s, 0.72f}});
+        particles(fire, flames(), {0, -60});
+        fire.add<Fire>();
+        function.cardsEffects.emplace_back(fire);
+    }
+    return function;
+}
+
+}  // namespace
+
+ExtraFunction& withLitCells(MachineScene& scene) {
+    return litCells<ExtraFunctionFruitSlot>(scene);
+}
+
 ExtraFunction& withHieroglyphs(MachineScene& scene) {
-    auto& function = withLitCells<ExtraFunctionEgyptSlot>(scene);
+    auto& function = litCells<ExtraFunctionEgyptSlot>(scene);
     function.colorFull = rgb(0xffe9a0);
     function.colorMiddle = rgb(0xf0a040);
     return function;
@@ -76,37 +117,12 @@ ExtraFunction& withStageLights(MachineScene& scene) {
     return function;
 }
 
-ParticleStyle flames() {
-    return {.picture = "fx/flame",
-            .count = 9,
-            .loop = true,
-            .life = 1.3s,
-            .area = {cellSize.x - 50, windowSize.y - 150},
-            .angle = {86, 94},
-            .speed = {60, 110},
-            .size = {30, 60},
-            .endScale = 0.3f,
-            .blend = Blend::additive};
+ExtraFunction& withBurningReels(MachineScene& scene) {
+    return fires<ExtraFunctionPirateSlot>(scene);
 }
 
-// A fire shoots up from the foot of its reel.
-template <class Function>
-ExtraFunction& withFires(MachineScene& scene) {
-    auto& function = scene.logic.add<Function>();
-    for (std::size_t reel = 0; reel < reelCount; ++reel) {
-        Object& fire = piece(scene.sceneryBehind, scene.theme.picture("fire"), reelCentre(reel));
-        Image& blaze = *fire.get<Image>();
-        blaze.fill = Image::Fill::fromBottom;
-        fire.add<Animator>(0.25s).track(blaze.fillAmount, {{0s, 0.2f}, {0.25s, 1, Ease::OutQuad}});
-        // Kept red, or golden symbols would be lost in it.
-        const auto burn = [&blaze](float light) { blaze.color = {1, light, light * 0.7f}; };
-        fire.add<Animator>(0.9s, true)
-            .track(burn, {{0s, 0.72f}, {0.3s, 0.88f}, {0.5s, 0.76f}, {0.7s, 0.85f}, {0.9s, 0.72f}});
-        particles(fire, flames(), {0, -60});
-        fire.add<Fire>();
-        function.cardsEffects.emplace_back(fire);
-    }
-    return function;
+ExtraFunction& withHotCaramel(MachineScene& scene) {
+    return fires<ExtraFunctionSugarBarilocheSlot>(scene);
 }
 
 // A bubble peeps in at the foot of its reel, climbs through the three rows and leaves at the top.
@@ -130,28 +146,9 @@ ExtraFunction& withBubbles(MachineScene& scene) {
     return function;
 }
 
-ExtraFunction& extraFunctionOf(MachineScene& scene) {
-    switch (scene.theme.slot) {
-        case Slots::EgiptianSlot:
-            return withHieroglyphs(scene);
-        case Slots::ThePirateSlot:
-            return withFires<ExtraFunctionPirateSlot>(scene);
-        case Slots::ParisFranceSlot:
-            return withStageLights(scene);
-        case Slots::TheOcean:
-            return withBubbles(scene);
-        case Slots::SugarBariloche:
-            return withFires<ExtraFunctionSugarBarilocheSlot>(scene);
-        default:
-            return withLitCells<ExtraFunctionFruitSlot>(scene);
-    }
-}
-
-}  // namespace
-
 void addScenery(MachineScene& scene) {
     auto& manager = scene.logic.add<ManagerExtraFunctionSlot>();
-    manager.myExtraFunction = extraFunctionOf(scene);
+    manager.myExtraFunction = scene.theme.extraFunction(scene);
     manager.usoPowerUps = manager.myExtraFunction->usoPowerUps = scene.logic.get<UsePowerUps>();
     scene.spin.extraFunction = manager;
 }

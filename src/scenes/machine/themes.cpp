@@ -4,14 +4,19 @@
 #include <array>
 #include <cctype>
 
+#include "scenes/machine/scenery.h"
+
 namespace vellorin {
 namespace {
 
 // In the order of `Slots`.
-constexpr std::array<Theme, machineCount> themes{{
+constexpr auto themes = std::to_array<Theme>({
     {.slot = Slots::FruitSlot,
      .id = "fruits",
      .accent = rgb(0xff7ad9),
+     .price = 0,
+     .bonus = PocketsGames::Fruit,
+     .extraFunction = withLitCells,
      .extraPicture = "lit_cell",
      .extraRule = {.es = "Un 10, J, Q, K o A que cae en una casilla iluminada se vuelve WILD.",
                    .pt = "Um 10, J, Q, K ou A que cai numa casa iluminada vira WILD.",
@@ -22,6 +27,9 @@ constexpr std::array<Theme, machineCount> themes{{
     {.slot = Slots::EgiptianSlot,
      .id = "egypt",
      .accent = rgb(0xffc24a),
+     .price = 0,
+     .bonus = PocketsGames::Egypt,
+     .extraFunction = withHieroglyphs,
      .extraPicture = "lit_cell",
      .extraRule = {.es = "Un escarabajo ilumina su casilla. El siguiente que cae allí se vuelve WILD.",
                    .pt = "Um escaravelho ilumina sua casa. O próximo que cair ali vira WILD.",
@@ -32,6 +40,9 @@ constexpr std::array<Theme, machineCount> themes{{
     {.slot = Slots::ThePirateSlot,
      .id = "pirates",
      .accent = rgb(0xff8a3c),
+     .price = 15000,
+     .bonus = PocketsGames::Pirate,
+     .extraFunction = withBurningReels,
      .extraPicture = "fire",
      .extraRule = {.es = "Una bomba que cae en un rodillo en llamas se vuelve WILD.",
                    .pt = "Uma bomba que cai num rolo em chamas vira WILD.",
@@ -42,6 +53,9 @@ constexpr std::array<Theme, machineCount> themes{{
     {.slot = Slots::ParisFranceSlot,
      .id = "paris",
      .accent = rgb(0xffb3c8),
+     .price = 50000,
+     .bonus = PocketsGames::Paris,
+     .extraFunction = withStageLights,
      .extraPicture = "lit_cell",
      .extraRule = {.es = "Un 10, J, Q, K o A que cae bajo el reflector se vuelve WILD.",
                    .pt = "Um 10, J, Q, K ou A que cai sob o holofote vira WILD.",
@@ -52,6 +66,9 @@ constexpr std::array<Theme, machineCount> themes{{
     {.slot = Slots::TheOcean,
      .id = "ocean",
      .accent = rgb(0x57e6ff),
+     .price = 150000,
+     .bonus = PocketsGames::Ocean,
+     .extraFunction = withBubbles,
      .extraPicture = "bubble",
      .extraRule = {.es = "Un pulpo, caballito o estrella que cae en una burbuja se vuelve WILD.",
                    .pt = "Um polvo, cavalo-marinho ou estrela que cai numa bolha vira WILD.",
@@ -62,6 +79,9 @@ constexpr std::array<Theme, machineCount> themes{{
     {.slot = Slots::SugarBariloche,
      .id = "sugar",
      .accent = rgb(0xffd0a0),
+     .price = 400000,
+     .bonus = PocketsGames::SugarBariloche,
+     .extraFunction = withHotCaramel,
      .extraPicture = "fire",
      .extraRule = {.es = "Un 10, J, Q, K o A que cae en el caramelo ardiente se vuelve WILD.",
                    .pt = "Um 10, J, Q, K ou A que cai no caramelo quente vira WILD.",
@@ -69,7 +89,10 @@ constexpr std::array<Theme, machineCount> themes{{
      .bonusRule = {.es = "3 o más en cualquier lugar: atrapa osos de chocolate contra el reloj.",
                    .pt = "3 ou mais em qualquer lugar: pegue ursos de chocolate a tempo.",
                    .en = "3 or more anywhere: catch chocolate bears against the clock."}},
-}};
+});
+
+static_assert(onePerMachine(themes, &Theme::slot), "each machine has its theme, in the order of the machines");
+static_assert(std::ranges::all_of(themes, &Theme::wellFormed), "a theme names its folder and a kind of bonus game");
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 
 #include "platform/desktop/asset_folder.h"
 #include "platform/desktop/sdl.h"
+#include "profile/machines.h"
 
 namespace vellorin {
 namespace {
@@ -94,7 +95,7 @@ TEST(BakedSounds, AreHeardAtAnEvenLevelUnclippedAndLoopWithoutASeam) {
         }
         music || entry.path().stem().string().starts_with("loop") ? checkSeam(samples) : checkOneShot(samples);
     }
-    EXPECT_EQ(pieces, 7);
+    EXPECT_EQ(pieces, machineCount + 1) << "the lobby's and each machine's";
     EXPECT_GT(effects, 0);
     Mix_CloseAudio();
     Mix_Quit();

@@ -12,22 +12,6 @@ namespace {
 
 using namespace sheet;
 
-struct Campaign {
-    std::string_view theme;
-    Wording slogan;
-};
-
-// clang-format off
-constexpr auto campaigns = std::to_array<Campaign>({
-    {"fruits", {"¡Enciende las luces y cosecha premios!", "Acenda as luzes e colha prêmios!", "Light the lights and pick the prizes!"}},
-    {"egypt", {"¡Despierta el tesoro del faraón!", "Desperte o tesouro do faraó!", "Wake the pharaoh's treasure!"}},
-    {"pirates", {"¡Zarpa en busca del botín!", "Zarpe em busca do tesouro!", "Set sail for the loot!"}},
-    {"paris", {"¡La suerte te espera en el bulevar!", "A sorte espera por você no bulevar!", "Luck is waiting on the boulevard!"}},
-    {"ocean", {"¡Sumérgete en un mar de premios!", "Mergulhe em um mar de prêmios!", "Dive into a sea of prizes!"}},
-    {"sugar", {"¡Ganar nunca fue tan dulce!", "Ganhar nunca foi tão doce!", "Winning never tasted so sweet!"}},
-});
-// clang-format on
-
 constexpr Wording tag{.es = "Anuncio de prueba", .pt = "Anúncio de teste", .en = "Test advert"};
 constexpr Wording skipWord{.es = "Saltar", .pt = "Pular", .en = "Skip"};
 constexpr Wording closeWord{.es = "Cerrar", .pt = "Fechar", .en = "Close"};
@@ -37,7 +21,7 @@ struct Stage {
     std::vector<Object*> symbols;
 };
 
-Stage buildStage(Object& root, const Campaign& campaign) {
+Stage buildStage(Object& root, const HouseCampaign& campaign) {
     const std::string folder = "themes/" + std::string(campaign.theme) + "/";
     root.size = widestView;
     root.add<Touchable>();
@@ -85,14 +69,14 @@ Animator& animate(Object& root, const Stage& stage) {
 }  // namespace
 
 Object& showHouseAdvert(AdvertKind kind, std::function<void(bool)> ended) {
-    const int choice = engine().decorativeRandom().range(0, static_cast<int>(campaigns.size()));
+    const int choice = engine().decorativeRandom().range(0, static_cast<int>(houseCampaigns.size()));
     return engine().services().instantiate("House advert", [&](Object& root) {
         const auto end = [&root, ended](bool watched) {
             if (root.doomed()) return;
             root.destroy();
             ended(watched);
         };
-        const Stage stage = buildStage(root, campaigns[static_cast<std::size_t>(choice)]);
+        const Stage stage = buildStage(root, houseCampaigns[static_cast<std::size_t>(choice)]);
         const bool video = kind == AdvertKind::video;
         if (video) animate(root, stage).at(houseVideoLength).subscribe(root, [end] { end(true); });
         key(root, "SkipVideo", video ? skipWord : closeWord, paper, ink, {{520, 304}, {196, 64}})
