@@ -12,7 +12,7 @@ namespace vellorin {
 
 class ManagerLevelsMovement : public Behaviour {
 public:
-    std::vector<Ref<LevelUp>> scriptLevels;  // the six tiles; the first three stand at the three sizes
+    std::vector<Ref<LevelUp>> scriptLevels;  // one for each machine; the first three stand at the three sizes
     std::array<Vec3, 5> positions;           // in the tiles' parent, left to right
     int page = 0;
     Ref<Object> buttonLeft, buttonRight;

@@ -14,7 +14,7 @@ struct GameExtras {
     bool debugPanel = false;  // the lobby's faint spanner and the developers' panel that five touches on it open
 };
 
-// Gives the engine the seven scenes and the objects that are loaded by name.
+// Gives the engine the lobby, a scene for each machine and the objects that are loaded by name.
 void installGame(Engine& engine, GameExtras extras = {});
 // The game as the program `vellorin` gives it to players: with the debug panel only if built with
 // VELLORIN_GAME_DEBUG_PANEL.

@@ -1,5 +1,5 @@
-// The fixture of unit tests that need the profile, the roster or sounds: the four persistent objects and seven scenes
-// that hold nothing but their services. It begins in the lobby, one frame after a first launch.
+// The fixture of unit tests that need the profile, the roster or sounds: the four persistent objects and the scenes,
+// which hold nothing but their services. It begins in the lobby, one frame after a first launch.
 #pragma once
 
 #include "profile/manager_sounds.h"

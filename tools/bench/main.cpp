@@ -40,7 +40,7 @@ constexpr std::array measures{
     Measure{"a frame's logic, nothing drawn", "logic", "floorFrame", "ms", 0.02},
     Measure{"start to the first lobby frame", "start", "floorStart", "ms", 2.5},
     Measure{"lobby to a machine's first frame", "entry", "floorStart", "ms", 1},
-    Measure{"peak memory after all six machines", "peakMemory", "floorMemory", "MB", 2},
+    Measure{"peak memory after every machine", "peakMemory", "floorMemory", "MB", 2},
     Measure{"memory growth from spin 1,000 to 10,000", "growth", nullptr, "MB", 2},
 };
 

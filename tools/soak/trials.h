@@ -7,7 +7,7 @@
 
 namespace vellorin::soak {
 
-// The sensible player goes from the first launch past the twentieth session, through all six machines.
+// The sensible player goes from the first launch past the twentieth session, through every machine.
 void playCareer(std::uint64_t seed, Coverage& coverage);
 
 void playMonkey(Age age, std::uint64_t seed, Seconds time, Coverage& coverage);

@@ -1,4 +1,4 @@
-// The lobby's panel of machine goals, which pages through the six machines, and its rows, one for each goal. A complete
+// The lobby's panel of machine goals, which pages through the machines, and its rows, one for each goal. A complete
 // goal pays its diamonds once and then leaves the page for good.
 #pragma once
 

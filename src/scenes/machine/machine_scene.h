@@ -1,4 +1,4 @@
-// The one scene of all six machines: its layers, from the back, and the behaviours that its builders share. A feature
+// The one scene of all the machines: its layers, from the back, and the behaviours that its builders share. A feature
 // has one builder, declared at the end of this file and called from buildMachineScene.
 //
 // A chest hides the four roots and the bonus game hides the first. Rules that must go on meanwhile live on `logic`.
