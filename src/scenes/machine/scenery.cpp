@@ -41,13 +41,58 @@ Object& afterglow(MachineScene& scene, std::size_t cell) {
     return copy;
 }
 
+// A cell lit on a stop is for the spins to come, so it does not light with the stop: a spark drops into it from the
+// top of the reels, and only then does the cell spring up.
+constexpr Seconds fall = 0.5s, splash = 0.3s;
+
+Object& lightFromAbove(MachineScene& scene, std::size_t cell) {
+    const Vec2 at = cellCentre(cell);
+    const float top = windowCentre.y + windowSize.y / 2;
+    Object& light = piece(scene.sceneryBehind, scene.theme.picture("lit_cell"), at);
+    springUp(light, fall);
+    light.add<Animator>(fall).at(0s).subscribe(scene.sceneryInFront, [&layer = scene.sceneryInFront, at, top] {
+        layer.instantiate("Falling spark", [at, top](Object& spark) {
+            spark.position = {at.x, top, 0};
+            glow(spark, palette::gold.withAlpha(0.7f), {.at = {0, 90}, .size = {60, 220}});
+            glow(spark, palette::gold, {.size = {180, 180}});
+            image(spark, "fx/spark", {.size = {100, 100}}).blend = Blend::additive;
+            spark.add<Animator>(fall + splash)
+                .track(spark.position.y, {{0s, top}, {fall, at.y, Ease::InQuad}})
+                .track(spark.alpha, {{0s, 0}, {0.06s, 1}, {fall, 1}, {fall + splash, 0}})
+                .trackScale(spark, {{0s, 0.5f}, {fall, 1}, {fall + splash, 2.6f, Ease::OutQuad}})
+                .at(fall + splash)
+                .subscribe(spark, &Object::destroy);
+        });
+    });
+    return light;
+}
+
+// A symbol that a light turns wild does so under a flash and a burst of sparks.
+constexpr Seconds flareLength = 0.8s;
+
+void flare(Object& layer, Vec2 at) {
+    layer.instantiate("Flare", [at](Object& copy) {
+        copy.position = {at.x, at.y, 0};
+        Object& flash = glow(copy, palette::white, {.size = cellSize * 1.6f}).object();
+        particles(copy, fx::sparks(palette::gold, 220));
+        copy.add<Animator>(flareLength)
+            .track(flash.alpha, {{0s, 1}, {0.5s, 0}})
+            .trackScale(flash, {{0s, 0.5f}, {0.35s, 1.3f, Ease::OutQuad}})
+            .at(flareLength)
+            .subscribe(copy, &Object::destroy);
+    });
+}
+
 template <class Function>
 Function& litCells(MachineScene& scene) {
     auto& function = scene.logic.add<Function>();
     for (std::size_t cell = 0; cell < cellCount; ++cell) {
-        Object& light = litCell(scene, cell);
+        Object& light = lightFromAbove(scene, cell);
         particles(light, fx::twinkles(cellSize, 4));
-        light.add<CardEffectSimple>().usedUp.subscribe(afterglow(scene, cell), &Object::show);
+        EventList& usedUp = light.add<CardEffectSimple>().usedUp;
+        usedUp.subscribe(afterglow(scene, cell), &Object::show);
+        usedUp.subscribe(scene.sceneryInFront,
+                         [&layer = scene.sceneryInFront, at = cellCentre(cell)] { flare(layer, at); });
         function.cardsEffects.emplace_back(light);
     }
     return function;

@@ -18,9 +18,10 @@ constexpr auto themes = std::to_array<Theme>({
      .bonus = PocketsGames::Fruit,
      .extraFunction = withLitCells,
      .extraPicture = "lit_cell",
-     .extraRule = {.es = "Un 10, J, Q, K o A que cae en una casilla iluminada se vuelve WILD.",
-                   .pt = "Um 10, J, Q, K ou A que cai numa casa iluminada vira WILD.",
-                   .en = "A 10, J, Q, K or A that lands on a lit cell turns WILD."},
+     .extraRule =
+         {.es = "Tras un tiro puede encenderse una casilla: un 10, J, Q, K o A que caiga allí luego se vuelve WILD.",
+          .pt = "Após um giro uma casa pode acender: um 10, J, Q, K ou A que cair nela depois vira WILD.",
+          .en = "After a spin a cell may light up: a 10, J, Q, K or A that lands there next turns WILD."},
      .bonusRule = {.es = "3 o más en cualquier lugar: rompe diamantes y gana sus premios.",
                    .pt = "3 ou mais em qualquer lugar: quebre diamantes e ganhe prêmios.",
                    .en = "3 or more anywhere: break diamonds and win their prizes."}},
