@@ -13,6 +13,10 @@ constexpr Localized wildRule{.es = "Reemplaza a cualquier símbolo de una línea
 constexpr Localized freeRule{.es = "3 o más en cualquier lugar: un tiro gratis por cada uno.",
                              .pt = "3 ou mais em qualquer lugar: um jogo grátis para cada um.",
                              .en = "3 or more anywhere: one free game for each of them."};
+constexpr Localized skipRule{
+    .es = "Durante la cuenta de un premio, toca el botón de girar para verlo entero de una vez.",
+    .pt = "Durante a contagem de um prêmio, toque no botão de girar para vê-lo inteiro de uma vez.",
+    .en = "While a win is counted up, touch the spin button to see all of it at once."};
 constexpr Localized lineRule{.es = "Las líneas pagan de izquierda a derecha",
                              .pt = "As linhas pagam da esquerda para a direita",
                              .en = "Lines pay from left to right"};
@@ -34,11 +38,18 @@ void addPays(Object& body, ShowInfo& info, const Theme& theme, std::string_view 
 }
 
 void addRule(Object& body, Picture picture, const Localized& rule, Vec2 at) {
-    constexpr float side = 78;
-    Object& card = image(body, "ui/inset", {.at = at, .size = {514, 88}}).object();
+    constexpr float side = 72;
+    Object& card = image(body, "ui/inset", {.at = at, .size = {514, 80}}).object();
     const Vec2 natural = picture.size();
     image(card, picture, {.at = {-208, 0}, .size = {side * std::max(natural.x / natural.y, 0.7f), side}});
-    caption(card, rule, text::body.sized(22).aligned(Align::left), {.at = {44, 0}, .size = {404, 76}});
+    caption(card, rule, text::body.sized(22).aligned(Align::left), {.at = {44, 0}, .size = {404, 72}});
+}
+
+// One line across the panel, under the rules.
+void addWideRule(Object& body, Picture picture, const Localized& rule, Vec2 at) {
+    Object& strip = image(body, "ui/inset", {.at = at, .size = {1038, 50}}).object();
+    image(strip, picture, {.at = {-490, 0}, .size = {42, 42}});
+    caption(strip, rule, text::body.sized(22).aligned(Align::left), {.at = {30, 0}, .size = {940, 40}});
 }
 
 void addBetTabs(Object& body, ShowInfo& info, float y) {
@@ -67,12 +78,13 @@ void addPaytable(MachineScene& scene, ShowInfo& info) {
         const auto column = static_cast<float>(i % 4), line = static_cast<float>(i / 4);
         addPays(panel.body, info, theme, payingSymbols[i], {(column - 1.5f) * 262, 206 - line * 132});
     }
-    addRule(panel.body, theme.symbolPicture(symbol::Wild), wildRule, {-262, -40});
-    addRule(panel.body, theme.symbolPicture(symbol::Free), freeRule, {262, -40});
-    addRule(panel.body, theme.picture(theme.extraPicture), theme.extraRule, {-262, -136});
-    addRule(panel.body, theme.symbolPicture(symbol::Bonus), theme.bonusRule, {262, -136});
+    addRule(panel.body, theme.symbolPicture(symbol::Wild), wildRule, {-262, -34});
+    addRule(panel.body, theme.symbolPicture(symbol::Free), freeRule, {262, -34});
+    addRule(panel.body, theme.picture(theme.extraPicture), theme.extraRule, {-262, -120});
+    addRule(panel.body, theme.symbolPicture(symbol::Bonus), theme.bonusRule, {262, -120});
+    addWideRule(panel.body, "ui/spin", skipRule, {0, -190});
 
-    constexpr float footerY = -240;
+    constexpr float footerY = -252;
     addBetTabs(panel.body, info, footerY);
     info.currentLevelText = label(panel.body, "", text::heading, {.at = {-410, footerY}, .size = {200, 44}});
     caption(panel.body, lineRule, text::note, {.at = {408, footerY}, .size = {210, 60}});
