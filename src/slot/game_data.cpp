@@ -1,6 +1,7 @@
 #include "slot/game_data.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "profile/manager_sounds.h"
@@ -21,6 +22,8 @@ constexpr Localized pays{.es = "Paga ", .pt = "Pagar ", .en = "Pay "};
 constexpr Localized onLine{.es = " - linea ", .pt = " - linha ", .en = " - line "};
 
 constexpr float countStepTime = 0.01f;
+// The banner's four levels begin at these multiples of the stake, in the order of AwardToShow.
+constexpr std::array<int, 4> bigWinStakes{5, 10, 15, 20};
 
 }  // namespace
 
@@ -46,7 +49,6 @@ void GameData::UpdateBet() {
 
 void GameData::SetBigWinLimits() {
     UpdateBet();
-    bigWinLimits_ = {5 * m_currentBet, 10 * m_currentBet, 15 * m_currentBet, 20 * m_currentBet};
 }
 
 // ---- The start of a spin
@@ -120,7 +122,8 @@ void GameData::MuestraLasLineasGanadoras(std::size_t currentLine) {
 }
 
 int GameData::CheckActiveBigWin() const {
-    return static_cast<int>(std::ranges::upper_bound(bigWinLimits_, totalAward) - bigWinLimits_.begin()) - 1;
+    const auto reached = [this](int stakes) { return totalAward >= static_cast<long long>(stakes) * CurrentBET(); };
+    return static_cast<int>(std::ranges::count_if(bigWinStakes, reached)) - 1;
 }
 
 void GameData::ShowPayInYOUWON() {

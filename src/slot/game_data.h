@@ -6,7 +6,6 @@
 // still owes is paid when the next scene starts. `totalAward` is only what the player is shown.
 #pragma once
 
-#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -51,6 +50,7 @@ public:
     int ActualApuesta() const { return actualApuesta; }
     int InterApuesta() const { return interApuesta; }
     void SetearApuesta(int apuestaActual);
+    // Refreshes the chosen bet's stake. The banner's thresholds follow the stake that each spin paid, not this one.
     void SetBigWinLimits();
     // The stake of the last paid spin, by which its bonus game pays, whatever bet has been chosen since.
     int CurrentBET() const { return stakeOf(InterApuesta()); }
@@ -76,7 +76,8 @@ public:
     void MuestraLasLineasGanadoras(std::size_t currentLine);
     // The banner, if the win is large enough, and the count-up.
     void ShowPayInYOUWON();
-    // The banner's level for the total, as a number of AwardToShow; -1 for none.
+    // The banner's level for the total, as a number of AwardToShow; -1 for none. The total is measured against the
+    // stake that the spin paid: a bet chosen while the reels turn changes neither the banner nor the goal it counts.
     int CheckActiveBigWin() const;
 
     // ---- The end of a spin. Each of these takes the place of whichever step was under way.
@@ -142,11 +143,10 @@ private:
     void finishFeature();
     void settleLastWin();
 
-    int actualApuesta = 1;                                     // the chosen multiplier
-    int m_currentBet = stakeOf(1);                             // its stake
-    int interApuesta = 1;                                      // that of the last paid spin
-    std::array<int, 4> bigWinLimits_{1000, 2000, 3000, 5000};  // in the order of AwardToShow
-    int cantidadTirosGratis = 0, cantidadBonus = 0;            // the scatters that won each feature
+    int actualApuesta = 1;                           // the chosen multiplier
+    int m_currentBet = stakeOf(1);                   // its stake
+    int interApuesta = 1;                            // that of the last paid spin
+    int cantidadTirosGratis = 0, cantidadBonus = 0;  // the scatters that won each feature
     std::vector<LinePay> awardsPay;
     Booked booked_;
     int bonusCoinsOwed_ = 0;
