@@ -19,7 +19,9 @@ inline std::string joined(std::string_view stem, std::string_view suffix) {
 inline constexpr StoredInt money{"money", absent};
 inline constexpr StoredInt diamond{"diamond", absent};
 inline constexpr StoredInt stars{"stars"};
-inline constexpr StoredInt coinsOwed{"coinsOwed"};  // won in a machine and not credited yet
+inline constexpr StoredInt coinsOwed{"coinsOwed"};        // won in a machine and not credited yet
+inline constexpr StoredInt diamondsOwed{"diamondsOwed"};  // won in a bonus game and not credited yet
+inline constexpr StoredInt starsOwed{"starsOwed"};
 
 inline constexpr StoredFlag sounds{"sounds", true};
 inline constexpr StoredFlag music{"music", true};

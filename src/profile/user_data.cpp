@@ -31,6 +31,11 @@ void emptyOverfullBars() {
     }
 }
 
+const StoredInt& owedKey(Consumibles currency) {
+    if (currency == Consumibles::money) return keys::coinsOwed;
+    return currency == Consumibles::diamond ? keys::diamondsOwed : keys::starsOwed;
+}
+
 }  // namespace
 
 void UserData::awake() {
@@ -55,13 +60,21 @@ void UserData::SetMoney(int value) {
     keys::money.set(value);
 }
 
-int UserData::payOwedCoins() {
-    const int owed = owedCoins();
-    if (owed > 0) {
-        AddMoney(owed);
-        keys::coinsOwed.set(0);
+int UserData::owed(Consumibles currency) const {
+    return std::max(owedKey(currency).get(), 0);
+}
+
+void UserData::owe(Consumibles currency, int amount) {
+    owedKey(currency).set(saturatingAdd(owed(currency), amount));
+}
+
+int UserData::payOwed(Consumibles currency) {
+    const int amount = owed(currency);
+    if (amount > 0) {
+        addBalance(currency, amount);
+        owedKey(currency).set(0);
     }
-    return owed;
+    return amount;
 }
 
 int UserData::Diamond() const {

@@ -72,11 +72,15 @@ public:
     // Whether this many coins can be taken.
     bool CanIRest(int moneyToRest) const { return Money() >= moneyToRest; }
 
-    // Coins won in a machine wait here until they are credited, so that closing the game cannot lose them.
-    int owedCoins() const { return std::max(keys::coinsOwed.get(), 0); }
-    void oweCoins(int amount) { keys::coinsOwed.set(saturatingAdd(owedCoins(), amount)); }
-    // Moves them into the balance, and answers how many they were.
-    int payOwedCoins();
+    // Coins won in a machine, and diamonds and stars won in a bonus game, wait here until they are credited, so that
+    // closing the game cannot lose them. Whatever still waits is credited when the next scene starts.
+    int owed(Consumibles currency) const;
+    void owe(Consumibles currency, int amount);
+    // Moves what waits of this currency into the balance, and answers how much it was.
+    int payOwed(Consumibles currency);
+    int owedCoins() const { return owed(Consumibles::money); }
+    void oweCoins(int amount) { owe(Consumibles::money, amount); }
+    int payOwedCoins() { return payOwed(Consumibles::money); }
 
     // ---- Options
 

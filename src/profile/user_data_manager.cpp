@@ -24,7 +24,9 @@ void UserDataManager::awake() {
         created->get<SceneController>()->currentScene = thisScene;
     }
     // What the last machine still owed when it was left, or when the game was closed.
-    profile().payOwedCoins();
+    for (const Consumibles currency : {Consumibles::money, Consumibles::diamond, Consumibles::star}) {
+        profile().payOwed(currency);
+    }
 }
 
 }  // namespace vellorin

@@ -413,5 +413,40 @@ TEST_F(BonusGame, TheThirdGameOpensTheChestAndOneCardJoinsTheWinnings) {
     EXPECT_GT(placesOfFirstCard.size(), 1u);
 }
 
+// What the result and the chest have shown is owed from the frame that shows it, and the meter empties in the frame in
+// which the chest's prize is owed: a kill before the collect loses none of it, and cannot earn the chest again.
+TEST_F(BonusGame, AKillBeforeTheCollectKeepsWhatTheGameAndItsChestHaveShown) {
+    const struct {
+        int card;
+        int Purse::*currency;
+        Seconds killedAfterPick;  // the chest closes by itself after 5.8 s
+    } kills[]{{0, &Purse::diamonds, 2s}, {4, &Purse::stars, 7s}, {2, &Purse::coins, 2s}};
+    for (const auto& kill : kills) {
+        SCOPED_TRACE(kill.card);
+        enter(Slots::FruitSlot, {{"dobleBonusFruitSlot", 2}}, static_cast<std::uint64_t>(kill.card) + 1);
+        startGame();
+        playWell();
+        tapWhenReady("b_PayDobleBonus");
+        wait(1.5s);
+        tap("Continue(" + std::to_string(kill.card) + ")");
+        std::optional<int> prize;
+        waitUntil([&] {
+            for (const std::string& text : game().texts()) {
+                if (text.starts_with('+')) prize = std::stoi(text.substr(1));
+            }
+            return prize.has_value();
+        });
+        due.*kill.currency += *prize;
+        wait(kill.killedAfterPick);
+        ASSERT_EQ(hasControl("FinishBonus"), kill.killedAfterPick > 6s) << screen();
+
+        restart();
+        wait(0.5s);
+        EXPECT_EQ(purse(), due);
+        EXPECT_EQ(storedInt("dobleBonusFruitSlot"), 0);
+        EXPECT_EQ(storedInt("coinsOwed") + storedInt("diamondsOwed") + storedInt("starsOwed"), 0);
+    }
+}
+
 }  // namespace
 }  // namespace vellorin

@@ -55,10 +55,12 @@ Goods operator-(const Goods& a, const Goods& b) {
             a.boosters - b.boosters, a.vipDays - b.vipDays,   a.cardLevels - b.cardLevels};
 }
 
-// Coins on their way to the balance count as held.
+// Coins, diamonds and stars on their way to the balance count as held.
 Goods holdings() {
     const UserData& player = profile();
-    Goods held{static_cast<long long>(player.Money()) + player.owedCoins(), player.Diamond(), player.Stars(),
+    Goods held{static_cast<long long>(player.Money()) + player.owedCoins(),
+               static_cast<long long>(player.Diamond()) + player.owed(Consumibles::diamond),
+               static_cast<long long>(player.Stars()) + player.owed(Consumibles::star),
                player.CountBoosterLevelCharacter(), player.VIPPassportDays()};
     for (const auto& card : player.getAllCharacters()) held.cardLevels += prefs().getInt(card->m_nameCard);
     return held;

@@ -29,6 +29,7 @@ constexpr std::array singleKeys{
     "moneditasComment", "money", "moverColumna", "music", "myIdiom", "OnlyGoToCollect", "PayMaxRecently",
     "PlayingSessions", "ponerUnWild", "powerUp1Maximum", "resultsGroups", "resultWonsCount", "SendToWorkACharacter",
     "SilverACharacter", "silverCharacterHowLong", "SlotsStatus", "sounds", "spinPoints", "spinPointsAfterChallenge", "stars", "StoreChestOwed",
+    "diamondsOwed", "starsOwed",
     "TurboCount", "TutoInit", "UnfinishedTestPurchases", "ValueBubbleBonus", "VIPPasaporteTimeSaved", "VipPassport",
     "vipPassportFree10Minutes", "wonIHaveToPay"};
 // clang-format on

@@ -134,11 +134,14 @@ void Bonus::AddExtraAwardDobleBonus(int moneyExtra, int diamantExtra, int starEx
     addToTally({.coins = moneyExtra, .stars = starExtra, .diamonds = diamantExtra});
 }
 
+// What the result will list is owed from the frame that shows it.
 void Bonus::addToTally(const Prize& prize) {
     tally_.coins += prize.coins;
     tally_.stars += prize.stars;
     tally_.diamonds += prize.diamonds;
     GameData::data->keepBonusCoins(tally_.coins);
+    profile().owe(Consumibles::star, prize.stars);
+    profile().owe(Consumibles::diamond, prize.diamonds);
 }
 
 void Bonus::TheGameFinished() {
@@ -172,8 +175,8 @@ void Bonus::FinishBonus() {
 }
 
 void Bonus::PagoLosPremios() const {
-    profile().AddStars(tally_.stars);
-    profile().AddDiamond(tally_.diamonds);
+    profile().payOwed(Consumibles::star);
+    profile().payOwed(Consumibles::diamond);
 }
 
 void Bonus::OffSlot() const {

@@ -1,6 +1,7 @@
 // The pick game that three or more "Bonus" symbols award. It swaps the machine for the theme's playfield, hides a prize
-// in every pick, runs the theme's timers and keeps the tally. Stars and diamonds are paid when the result is collected;
-// the coins are handed to the play state, which credits them with the rest of the spin.
+// in every pick, runs the theme's timers and keeps the tally. Every prize is stored as owed the moment it is shown.
+// Stars and diamonds are paid when the result is collected; the coins are handed to the play state, which credits them
+// with the rest of the spin.
 //
 // Its object is never hidden, so that a chest opening over the game cannot drop the timers.
 #pragma once

@@ -5,6 +5,7 @@
 #include "profile/manager_sounds.h"
 #include "progression/chests/prize_card.h"
 #include "slot/bonus/bonus_rules.h"
+#include "slot/bonus/doble_bonus_manager.h"
 #include "slot/game_data.h"
 
 namespace vellorin {
@@ -55,6 +56,9 @@ void DobleBonusChest::announce(std::size_t card) {
     bar->SetType(currency);
     bar->SetHowMuchIHaveToPay(prizes_[card]);
     after(1.5s, [this] { bar->B_ShootEffectAdd(); });
+    if (const auto meter = DobleBonusManager::instance) {
+        meter->takePrize(award(Consumibles::money), award(Consumibles::star), award(Consumibles::diamond));
+    }
     picked.raise(card);
 }
 

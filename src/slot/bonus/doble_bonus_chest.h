@@ -1,5 +1,6 @@
 // The reward of a full double-bonus meter: five face-down cards, of which the player picks one. All five are then
-// turned over, and the chest closes by itself. It pays nothing: the picked prize goes back to the bonus game on screen.
+// turned over, and the chest closes by itself. It pays nothing: the picked prize goes back to the bonus game on screen,
+// at the pick, so that a game closed before the chest is owed it.
 #pragma once
 
 #include <array>

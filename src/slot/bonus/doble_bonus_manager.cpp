@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "profile/localized.h"
 #include "profile/manager_sounds.h"
@@ -79,13 +80,18 @@ void DobleBonusManager::b_PayDobleBonus() {
     ManagerChest::instance->PayChest(Chests::DobleBonusChest);
 }
 
+void DobleBonusManager::takePrize(int moneyDoble, int starsDoble, int diamantDoble) {
+    if (std::exchange(prizeTaken_, true)) return;
+    bonusManager->bonusMain->AddExtraAwardDobleBonus(moneyDoble, diamantDoble, starsDoble);
+    profile().AddDobleBonusPoints(0);
+}
+
 void DobleBonusManager::DobleBonusHasFinished(int moneyDoble, int starsDoble, int diamantDoble) {
     diamantExtra->text = extraText(diamantDoble);
     moneyExtra->text = extraText(moneyDoble);
     starExtra->text = extraText(starsDoble);
-    bonusManager->bonusMain->AddExtraAwardDobleBonus(moneyDoble, diamantDoble, starsDoble);
+    takePrize(moneyDoble, starsDoble, diamantDoble);
     dontTurnOn = true;
-    profile().AddDobleBonusPoints(0);
 }
 
 void DobleBonusManager::AllOff() {

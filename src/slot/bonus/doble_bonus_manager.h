@@ -25,6 +25,9 @@ public:
     Seconds timeConfigurable = 0.3s;  // the nth lamp lights n times this after the one before
 
     void b_PayDobleBonus();
+    // A card of the chest was picked: its prize joins the game's winnings, and the meter empties, in the same frame.
+    void takePrize(int moneyDoble, int starsDoble, int diamantDoble);
+    // The chest has closed; its prize is shown beside the result.
     void DobleBonusHasFinished(int moneyDoble, int starsDoble, int diamantDoble);
 
     void start() override;
@@ -42,6 +45,7 @@ private:
     int currentDobleBonus = 0;  // the machine's points with this game's; 0 until it is counted
     int index = 0;              // lamps lit
     bool dontTurnOn = false;    // the chest has been paid
+    bool prizeTaken_ = false;
 };
 
 }  // namespace vellorin
