@@ -83,6 +83,18 @@ inline std::string lineChestsOwed(Slots machine) {
     return joined("lineChestsOwed", nameOf(machine));
 }
 
+// Free games and a bonus game that a machine has awarded and not played yet: the spins left, the "Bonus" symbols of
+// the game, and the bet at which they pay.
+inline std::string freeGamesOwed(Slots machine) {
+    return joined("freeGamesOwed", nameOf(machine));
+}
+inline std::string bonusOwed(Slots machine) {
+    return joined("bonusOwed", nameOf(machine));
+}
+inline std::string featuresBet(Slots machine) {
+    return joined("featuresBet", nameOf(machine));
+}
+
 // The keys of each machine's progress are in its row, in profile/machines.h.
 
 }  // namespace vellorin::keys

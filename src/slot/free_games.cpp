@@ -7,13 +7,21 @@
 namespace vellorin {
 
 void FreeGames::ActivarTirosGratis(int totalAwardGame, int count) {
+    award(totalAwardGame, count, count + profile().ExtraGamesMaquinaActual);
+}
+
+void FreeGames::resumeTirosGratis(int spinsLeft) {
+    award(0, spinsLeft, spinsLeft);
+}
+
+void FreeGames::award(int total, int shownCount, int spins) {
     LoadAndSpawn(resource);
     ManagerSounds::instance->StopLoopMarimba();
     playSound(GameSounds::bonusStarting);
     onFreeGames = true;
-    previousAward = currentAward = totalAwardGame;
-    freeGamesManager->ShowCountFreeGames(count);
-    cantidadTirosGratis = count + profile().ExtraGamesMaquinaActual;
+    previousAward = currentAward = total;
+    freeGamesManager->ShowCountFreeGames(shownCount);
+    cantidadTirosGratis = spins;
     freeGamesManager->ActivePopUpInicio();
     guiTextFreeGamesCount->show();
 }

@@ -40,6 +40,8 @@ public:
 
     // Awards a series for `count` scatters. What their spin won is the start of the total.
     void ActivarTirosGratis(int totalAwardGame, int count);
+    // Offers again a series that a closed game left with these spins to play.
+    void resumeTirosGratis(int spinsLeft);
     void StartFreeGames();
     // Shows the result.
     void FinishFreeGames();
@@ -48,6 +50,7 @@ public:
 
 private:
     void LoadAndSpawn(std::string_view currentPath);
+    void award(int total, int shownCount, int spins);
 
     Ref<FreeGamesManager> freeGamesManager;
 };

@@ -12,6 +12,7 @@
 #include "slot/controls/gui_manager.h"
 #include "slot/free_games.h"
 #include "slot/game_manager.h"
+#include "slot/owed_features.h"
 #include "slot/spin.h"
 
 namespace vellorin {
@@ -86,11 +87,15 @@ void GameData::Clear() {
     totalAward = 0;
 }
 
+// The scatters of a free spin add nothing to the spins owed: the series keeps its own count.
 void GameData::SalioTirosGratis(int setCount) {
     if (std::exchange(booked_.freeGames, true)) return;
     salioTirosGratis = true;
     cantidadTirosGratis = setCount;
     GameManager::gameManager->allowBack(false);
+    if (freeGames->onFreeGames) return;
+    OwedFeatures::keepFreeSpins(profile().currentSlot, setCount + profile().ExtraGamesMaquinaActual);
+    OwedFeatures::keepBet(profile().currentSlot, interApuesta);
 }
 
 void GameData::SalioBonus(int setCount) {
@@ -98,6 +103,8 @@ void GameData::SalioBonus(int setCount) {
     salioBonus = true;
     cantidadBonus = setCount;
     GameManager::gameManager->allowBack(false);
+    OwedFeatures::keepBonus(profile().currentSlot, setCount);
+    OwedFeatures::keepBet(profile().currentSlot, interApuesta);
 }
 
 void GameData::AddAwardsForPay(std::string_view laCarta, int cantidadDeCartasIguales, int linea) {
@@ -131,7 +138,11 @@ void GameData::ShowPayInYOUWON() {
         bigWin->ActiveBigWin(static_cast<AwardToShow>(level));
         GameManager::gameManager->PutCharacterCelebreiting();
     }
-    if (freeGames->onFreeGames) freeGames->currentAward += totalAward;
+    if (freeGames->onFreeGames) {
+        freeGames->currentAward += totalAward;
+        // This free spin's win is owed now, and the spin is played.
+        OwedFeatures::keepFreeSpins(profile().currentSlot, freeGames->cantidadTirosGratis);
+    }
 
     interruptWin();
     counting_ = true;
@@ -236,8 +247,24 @@ void GameData::credit() {
 
 // ---- Free games and the bonus game
 
+void GameData::offerOwedFeatures() {
+    const OwedFeatures owed = OwedFeatures::of(profile().currentSlot);
+    if (!owed.any()) return;
+    interApuesta = owed.multiplier;
+    freeSpinsOwed_ = owed.freeSpins;
+    salioTirosGratis = owed.freeSpins > 0;
+    salioBonus = owed.bonusScatters > 0;
+    cantidadBonus = owed.bonusScatters;
+    GameManager::gameManager->allowBack(false);
+    FinishCurrentSpin();
+}
+
 void GameData::startFreeGames() {
-    freeGames->ActivarTirosGratis(profile().owedCoins(), cantidadTirosGratis);
+    if (freeSpinsOwed_ > 0) {
+        freeGames->resumeTirosGratis(std::exchange(freeSpinsOwed_, 0));
+    } else {
+        freeGames->ActivarTirosGratis(profile().owedCoins(), cantidadTirosGratis);
+    }
     freeGames->FreeGamesFinished.subscribe(*this, &GameData::FreeGames_FreeGamesFinished);
     guiManager->ActualizeFreeGames(freeGames->cantidadTirosGratis);
     guiManager->BlockAllButtons();

@@ -3,7 +3,8 @@
 //
 // No coin travels that way itself. Each is stored as owed to the player the moment it is won, and a credit moves
 // whatever is owed into the balance. So crediting early or twice is harmless, and what a closed game or a left machine
-// still owes is paid when the next scene starts. `totalAward` is only what the player is shown.
+// still owes is paid when the next scene starts. `totalAward` is only what the player is shown. Free games and a bonus
+// game are stored likewise until they are played (see owed_features.h).
 #pragma once
 
 #include <map>
@@ -95,6 +96,8 @@ public:
 
     // ---- Free games and the bonus game
 
+    // Offers again, as if just won, what a game closed in this machine has left unplayed.
+    void offerOwedFeatures();
     // Plays the next free spin, or ends the series.
     void OnFreeGamesPlaying();
     void FreeGames_FreeGamesFinished(int totalFreeGamesAward);
@@ -156,6 +159,7 @@ private:
     int notOnMoneyBar_ = 0;      // coins won that the challenge has still to count
     bool bonusRunning_ = false;
     bool freeSpinRunning_ = false;
+    int freeSpinsOwed_ = 0;  // the spins left of a series taken up again
     bool counting_ = false;  // also during the short wait before the count-up
     int from = 0, to = 0;
     float CurrentTime = 0;  // since the count-up's last step

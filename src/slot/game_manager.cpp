@@ -40,6 +40,7 @@ void GameManager::start() {
 
     StartConfigureTheLobby();
     currentTiro = profile().currentTiros();
+    if (!challengeMode) GameData::data->offerOwedFeatures();
     CheckTutoReclaimReward();
 
     UserData::analytics.SlotPlaying();

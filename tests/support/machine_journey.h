@@ -55,6 +55,11 @@ protected:
         stored.insert({{"CurrentSession", 4}, {"Wanda", 1}, {"MainCharacter", "Wanda"}, {"money", purse}});
         stored.insert({std::string(rowOf(slot).keys.level.key), 1});
         launch({.prefs = stored});
+        walkInto(slot);
+    }
+
+    // From the lobby.
+    void walkInto(Slots slot) {
         while (waitFor("B_GoRight"), profile().currentSlot != slot) {
             tap("B_GoRight");
             wait(0.6s);

@@ -154,6 +154,8 @@ void Ledger::bookSpin() {
     spinWon_ = 0;
     if (GameData::data->salioTirosGratis) {
         ++books_.freeSpins;
+        // A series offered again after a restart pays at the bet that won it.
+        multiplier_ = GameData::data->InterApuesta();
         return;
     }
     ++books_.paidSpins;

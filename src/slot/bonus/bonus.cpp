@@ -7,6 +7,7 @@
 #include "profile/user_data.h"
 #include "slot/game_data.h"
 #include "slot/game_manager.h"
+#include "slot/owed_features.h"
 
 namespace vellorin {
 namespace {
@@ -48,6 +49,8 @@ void Bonus::LoadAndSpawn(std::string_view currentPath) {
 }
 
 void Bonus::EmpezarBonus() {
+    // From now on the game owes what it shows, and a closed game does not offer it again.
+    OwedFeatures::keepBonus(profile().currentSlot, 0);
     playSound(GameSounds::buttonOk);
     OffSlot();
     bonusManager->DesactivePopUpInicio();

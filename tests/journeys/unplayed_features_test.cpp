@@ -1,0 +1,108 @@
+#include "slot/bonus/bonus.h"
+#include "support/machine_journey.h"
+
+namespace vellorin {
+namespace {
+
+constexpr std::string_view pickControl = "b_CargarElPremioEnElBonus";
+
+class UnplayedFeatures : public MachineJourney {
+protected:
+    // The running total of the free games on show.
+    int shownWin() {
+        for (const std::string& text : game().texts()) {
+            if (text.starts_with("YOU WON ")) return std::stoi(text.substr(8));
+        }
+        return 0;
+    }
+
+    // Walks back in after a kill and sees that nothing is offered any more.
+    void nothingIsOfferedAgain() {
+        restart();
+        walkInto(Slots::FruitSlot);
+        wait(3s);
+        EXPECT_FALSE(hasControl("StartFreeGames") || hasControl("StartBonusGame"));
+        EXPECT_TRUE(hasControl("B_Spin") && hasControl("B_backScene")) << screen();
+    }
+
+    static Bonus& bonus() { return *GameData::data->bonus; }
+};
+
+// Free games that a kill leaves unplayed, and then half played, are offered again at the bet that won them, and each
+// free spin is played and paid once.
+TEST_F(UnplayedFeatures, FreeGamesLeftByAKillAreOfferedAgainAndEachSpinIsPlayedOnce) {
+    enter({{"Bet_", "2"}});
+    const Grid grid = cue([](const Grid& g) { return has(symbol::Free, g) && !has(symbol::Bonus, g); });
+    const int spins = CheckTotal(symbol::Free, grid);
+    spin();
+    waitFor("StartFreeGames");
+    restart();
+    int due = purse - 2 * stake + 2 * linePay(grid);
+    EXPECT_EQ(money(), due);
+
+    walkInto(Slots::FruitSlot);
+    tapWhenReady("StartFreeGames");
+    EXPECT_TRUE(hasText("FREE GAMES " + std::to_string(spins))) << screen();
+    EXPECT_FALSE(hasControl("B_backScene"));
+    keepTally();
+    // Killed while the third spin turns: the two before it have paid.
+    waitUntil([&] { return hasText("FREE GAMES " + std::to_string(spins - 2)); }, 60s);
+    ASSERT_EQ(spinsEnded, 2);
+    EXPECT_EQ(shownWin(), 2 * tally);
+    due += shownWin();
+    restart();
+    EXPECT_EQ(money(), due);
+
+    walkInto(Slots::FruitSlot);
+    tapWhenReady("StartFreeGames");
+    EXPECT_TRUE(hasText("FREE GAMES " + std::to_string(spins - 2))) << screen();
+    spinsEnded = tally = 0;
+    keepTally();
+    waitUntil([&] { return game().tap("B_Spin"), hasControl("FinishAll"); }, 120s);
+    EXPECT_EQ(spinsEnded, spins - 2);
+    EXPECT_TRUE(hasText(std::to_string(2 * tally)));
+    tap("FinishAll");
+    wait(3s);
+    EXPECT_EQ(money(), due + 2 * tally);
+    nothingIsOfferedAgain();
+    EXPECT_EQ(money(), due + 2 * tally);
+}
+
+// A bonus game that a kill leaves at its start pop-up is offered again, with prizes by the stake that won it. Once it
+// has begun, a kill keeps what it has shown and ends it.
+TEST_F(UnplayedFeatures, ABonusGameLeftByAKillIsOfferedAgainUntilItBegins) {
+    enter({{"Bet_", "2"}});
+    const Grid grid = cue([](const Grid& g) { return has(symbol::Bonus, g) && !has(symbol::Free, g); });
+    spin();
+    waitFor("StartBonusGame", 60s);
+    restart();
+    int due = purse - 2 * stake + 2 * linePay(grid);
+    EXPECT_EQ(money(), due);
+
+    walkInto(Slots::FruitSlot);
+    tapWhenReady("StartBonusGame");
+    int coinPicks = 0;
+    for (const auto& pick : bonus().diamantesGO) {
+        const int coins = std::stoi(pick->textMoney->text);
+        coinPicks += coins > 0;
+        EXPECT_TRUE(coins == 0 || (coins % (2 * stake) == 0 && coins >= 3 * 2 * stake)) << coins;
+    }
+    EXPECT_GT(coinPicks, 0);
+    int diamonds = profile().Diamond();
+    bool won = false;
+    for (const auto& pick : bonus().diamantesGO) {
+        pick->won.subscribe(bonus(), [&, pick] {
+            won = true;
+            due += pick->coinImage->activeInHierarchy() ? std::stoi(pick->textMoney->text) : 0;
+            diamonds += pick->diamantImage->activeInHierarchy() ? std::stoi(pick->textDiamonds->text) : 0;
+        });
+    }
+    waitUntil([&] { return game().tap(pickControl), won; }, 10s);
+    restart();
+    EXPECT_EQ(money(), due);
+    EXPECT_EQ(profile().Diamond(), diamonds);
+    nothingIsOfferedAgain();
+}
+
+}  // namespace
+}  // namespace vellorin
