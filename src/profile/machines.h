@@ -53,7 +53,9 @@ struct MachineRow {
     }
 };
 
-// In the order of `Slots`.
+// In the order of `Slots`. A field left out of a row does not build.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wmissing-field-initializers"
 inline constexpr auto machines = std::to_array<MachineRow>({
     // slot, scene, name, notice name; level, line points, lines bar, double bonus, lines bar rewards, line prefix
     {Slots::FruitSlot,
@@ -117,6 +119,7 @@ inline constexpr auto machines = std::to_array<MachineRow>({
       {"linesUpdateRewardSugarBarilocheSlot"},
       "yourLineasSugarBariloche"}},
 });
+#pragma GCC diagnostic pop
 
 inline constexpr int machineCount = static_cast<int>(machines.size());
 

@@ -9,7 +9,9 @@
 namespace vellorin {
 namespace {
 
-// In the order of `Slots`.
+// In the order of `Slots`. A field left out of a row does not build.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wmissing-field-initializers"
 constexpr auto themes = std::to_array<Theme>({
     {.slot = Slots::FruitSlot,
      .id = "fruits",
@@ -91,6 +93,7 @@ constexpr auto themes = std::to_array<Theme>({
                    .pt = "3 ou mais em qualquer lugar: pegue ursos de chocolate a tempo.",
                    .en = "3 or more anywhere: catch chocolate bears against the clock."}},
 });
+#pragma GCC diagnostic pop
 
 static_assert(onePerMachine(themes, &Theme::slot), "each machine has its theme, in the order of the machines");
 static_assert(std::ranges::all_of(themes, &Theme::wellFormed), "a theme names its folder and a kind of bonus game");
