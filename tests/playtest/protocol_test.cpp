@@ -101,6 +101,22 @@ TEST(PlaytestProgram, StoresItsOptionsAnswersEveryLineAndRefusesBadOptions) {
     EXPECT_EQ(Process({program, "--data", data.path(), "--locale", "fr"}).status(), 2);
 }
 
+TEST(PlaytestOptions, LeaveOutTheDebugPanelOnlyWhenAskedTo) {
+    const TempFolder data;
+    const auto spannerIn = [&](std::vector<std::string_view> arguments) {
+        // A returning player, whom no welcome chest keeps from the lobby.
+        arguments.insert(arguments.begin(), {"--data", data.path().c_str(), "--int", "CurrentSession=5", "--int",
+                                             "Wanda=1", "--text", "MainCharacter=Wanda"});
+        Driver game(data.path(), parseOptions(arguments).launch);
+        game.step(2);
+        return game.engine().find("b_TouchingDebugMode") != nullptr;
+    };
+    EXPECT_TRUE(spannerIn({}));
+    EXPECT_TRUE(spannerIn({"--debug-panel", "yes"}));
+    EXPECT_FALSE(spannerIn({"--debug-panel", "no"}));
+    EXPECT_THROW(spannerIn({"--debug-panel", "off"}), std::invalid_argument);
+}
+
 // The real game under random touches: its state is all that it stored and showed on the way.
 std::string playAtRandom(std::uint64_t seed, bool drawing) {
     const TempFolder data;

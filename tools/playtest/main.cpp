@@ -14,7 +14,8 @@ int main(int count, char** arguments) {
         return 0;
     } catch (const std::invalid_argument& error) {
         std::cerr << "playtest: " << error.what() << "\nusage: playtest --data DIR [--seed N] [--locale en|es|pt] "
-                  << "[--now 2030-01-01T12:00:00] [--size 1280x720] [--int KEY=N]... [--text KEY=S]...\n";
+                  << "[--now 2030-01-01T12:00:00] [--size 1280x720] [--debug-panel yes|no] [--int KEY=N]... [--text "
+                     "KEY=S]...\n";
         return 2;
     } catch (const std::exception& error) {
         std::cerr << "playtest: " << error.what() << '\n';

@@ -196,6 +196,9 @@ void setOption(PlaytestOptions& options, std::string_view name, std::string_view
     } else if (name == "--int") {
         const auto [key, digits] = splitAt('=', value);
         launch.prefs[std::string(key)] = number<int>(digits);
+    } else if (name == "--debug-panel") {
+        if (value != "yes" && value != "no") refuse("neither yes nor no", value);
+        if (value == "no") launch.install = [](Engine& engine) { installGame(engine); };
     } else if (name == "--text") {
         const auto [key, text] = splitAt('=', value);
         launch.prefs[std::string(key)] = std::string(text);
