@@ -38,9 +38,9 @@ void GameManager::start() {
     device().setFrameRate(60, false);
     device().keepScreenAwake(false);
 
+    if (!challengeMode) GameData::data->offerOwedFeatures();
     StartConfigureTheLobby();
     currentTiro = profile().currentTiros();
-    if (!challengeMode) GameData::data->offerOwedFeatures();
     CheckTutoReclaimReward();
 
     UserData::analytics.SlotPlaying();

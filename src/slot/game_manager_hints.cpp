@@ -53,8 +53,9 @@ bool GameManager::beforeFirstSpin() const {
     return profile().CurrentSession() == Session::Session1 && profile().currentTiros() == 0;
 }
 
+// Free games or a bonus game offered again come first: the introduction's shade would cover them.
 void GameManager::SetGame() {
-    if (beforeFirstSpin()) {
+    if (beforeFirstSpin() && !GameData::data->ThereAreBonusOrFreeGames()) {
         say(introduction, 2s);
         inividorTouch->show();
         showAfter(1s, effect2D);

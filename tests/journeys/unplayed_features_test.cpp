@@ -104,5 +104,12 @@ TEST_F(UnplayedFeatures, ABonusGameLeftByAKillIsOfferedAgainUntilItBegins) {
     nothingIsOfferedAgain();
 }
 
+// A challenge's spins leave a newcomer's count at 0, so a game it won can wait for a player who has not spun yet.
+TEST_F(UnplayedFeatures, ABonusGameOfferedAgainComesBeforeTheNewcomersIntroduction) {
+    enter({{"CurrentSession", 0}, {"spinPoints", 0}, {"bonusOwedFruitSlot", 3}});
+    tapWhenReady("StartBonusGame");
+    waitFor(pickControl, 5s);
+}
+
 }  // namespace
 }  // namespace vellorin
