@@ -10,6 +10,10 @@
 
 #include "playtest/temp_folder.h"
 #include "profile/user_data.h"
+#include "progression/chests/manager_chest.h"
+#include "slot/bonus/bonus.h"
+#include "slot/free_games.h"
+#include "slot/game_data.h"
 #include "soak/monkey.h"
 #include "soak/trials.h"
 
@@ -21,11 +25,46 @@ namespace fs = std::filesystem;
 constexpr Seconds forever = 36000s;
 constexpr int longestLife = 60 * SimulatedDevice::framesPerSecond;
 constexpr int longestWait = 180 * SimulatedDevice::framesPerSecond;
+constexpr int longestWaitForAFeature = 600 * SimulatedDevice::framesPerSecond;
+constexpr int welcomeChestWithin = 5 * SimulatedDevice::framesPerSecond;
+
+enum class Moment { any, coinsOwed, goodsUndelivered, bonusGame, doubleBonusChest, freeGames, welcomeChest };
+constexpr int momentCount = 7;
+
+bool showsChest(std::string_view screen) {
+    return ManagerChest::instance && ManagerChest::instance->fatherGo->child(screen);
+}
+
+bool holds(Moment moment, const Sitting& sitting) {
+    const GameData* data = GameData::data.get();
+    switch (moment) {
+        case Moment::any:
+            return true;
+        case Moment::coinsOwed:
+            return profile().owedCoins() > 0;
+        case Moment::goodsUndelivered:
+            return !sitting.books().bought.empty();
+        case Moment::bonusGame:
+            return data && data->bonus->theGame->activeSelf();
+        case Moment::doubleBonusChest:
+            return data && showsChest(chestScreen::dobleBonus);
+        case Moment::freeGames:
+            return data && data->freeGames->onFreeGames;
+        case Moment::welcomeChest: {
+            // Or after it, before the first spin.
+            const Books& books = sitting.books();
+            const bool shows = !data && showsChest(chestScreen::characters);
+            return (shows && books.welcomeChests == 0) || (!shows && books.welcomeChests == 1 && books.paidSpins == 0);
+        }
+    }
+    return false;
+}
 
 // What the victim lets its killer know, in memory that they share.
 struct Pulse {
     std::atomic<long long> frames = 0;
     std::atomic<bool> diedInAWrite = false;
+    std::atomic<Moment> diedIn = Moment::any;
 };
 
 Pulse& sharedPulse() {
@@ -59,42 +98,42 @@ void dieAfter(std::chrono::nanoseconds delay) {
 }
 
 struct Doom {
-    enum class Moment { any, coinsOwed, goodsUndelivered };
-
     long long frame;  // the earliest at which it is set off; 0: before the game starts
-    Moment moment;    // for which it then waits, up to `longestWait`
+    Moment moment;    // for which it then waits, up to `wait()`
     bool inAWrite;
     int fuse;  // bytes to be written, or tenths of a microsecond
 
+    long long wait() const { return moment >= Moment::bonusGame ? longestWaitForAFeature : longestWait; }
+
     bool isDue(const Sitting& sitting) const {
-        if (sitting.frames() < frame) return false;
-        if (moment == Moment::any || sitting.frames() > frame + longestWait) return true;
-        return moment == Moment::coinsOwed ? profile().owedCoins() > 0 : !sitting.books().bought.empty();
+        return sitting.frames() >= frame && (sitting.frames() > frame + wait() || holds(moment, sitting));
     }
 };
 
 Doom drawDoom(bool inAWrite, Random& random) {
     if (!inAWrite && random.range(0, 10) == 0) return {.fuse = random.range(1, 100000)};
-    return {.frame = random.range(1, longestLife),
-            .moment = static_cast<Doom::Moment>(random.range(0, 3)),
+    const auto moment = static_cast<Moment>(random.range(0, momentCount));
+    return {.frame = random.range(1, moment == Moment::welcomeChest ? welcomeChestWithin : longestLife),
+            .moment = moment,
             .inAWrite = inAWrite,
             .fuse = random.range(1, 20000)};
 }
 
 [[noreturn]] void liveUntilKilled(const fs::path& data, const Launch& launch, const Books& books, const Doom& doom) {
     bool doomed = false;
-    const auto setOff = [&] {
+    const auto setOff = [&](Moment moment) {
         doomed = true;
+        sharedPulse().diedIn = moment;
         doom.inAWrite ? dieInAWrite(data, static_cast<rlim_t>(doom.fuse)) : dieAfter(doom.fuse * 100ns);
     };
     try {
-        if (doom.frame == 0) setOff();
+        if (doom.frame == 0) setOff(Moment::any);
         Coverage unused;
         Sitting sitting(data, launch, unused, books);
         sitting.afterFrame = [&] {
             sharedPulse().frames = sitting.frames();
-            if (!doomed && doom.isDue(sitting)) setOff();
-            if (sitting.frames() > doom.frame + 2 * longestWait) std::raise(SIGKILL);
+            if (!doomed && doom.isDue(sitting)) setOff(holds(doom.moment, sitting) ? doom.moment : Moment::any);
+            if (sitting.frames() > doom.frame + 2 * doom.wait()) std::raise(SIGKILL);
         };
         sitting.run([&] { Monkey(sitting, launch.seed).play(forever); });
     } catch (const std::exception& error) {
@@ -108,6 +147,7 @@ long long playAndKill(const fs::path& data, const Launch& launch, const Books& b
     Pulse& pulse = sharedPulse();
     pulse.frames = 0;
     pulse.diedInAWrite = false;
+    pulse.diedIn = Moment::any;
     const pid_t victim = fork();
     if (victim == 0) liveUntilKilled(data, launch, books, doom);
     int status = 0;
@@ -170,6 +210,11 @@ void playKilled(Age age, std::uint64_t seed, int times, Kills& kills, Coverage& 
         kills.atStartUp += frames == 0;
         kills.withCoinsOwed += owed != after.end() && owed->second != Preference(0);
         kills.withGoodsUndelivered += !books.bought.empty();
+        const Moment moment = sharedPulse().diedIn;
+        kills.inABonusGame += moment == Moment::bonusGame;
+        kills.inADoubleBonusChest += moment == Moment::doubleBonusChest;
+        kills.inFreeGames += moment == Moment::freeGames;
+        kills.inTheWelcomeChest += moment == Moment::welcomeChest;
 
         Sitting sitting(data.path(), launch, coverage, books);
         sitting.run([&] { Player(sitting, launch.seed).findWayOn(); });

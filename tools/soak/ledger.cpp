@@ -4,7 +4,10 @@
 #include "profile/user_data.h"
 #include "progression/chests/manager_chest.h"
 #include "scenes/tuning.h"
+#include "slot/awards/big_win.h"
 #include "slot/bonus/bonus.h"
+#include "slot/bonus/doble_bonus_chest.h"
+#include "slot/free_games.h"
 #include "slot/game_data.h"
 #include "slot/paylines.h"
 #include "slot/spin.h"
@@ -14,6 +17,23 @@ namespace {
 
 constexpr int stakeAtLowestBet = 50;
 constexpr int rematchFee = 25000;
+constexpr int scattersForAFeature = 3;
+constexpr int extraPowerWilds = 3;  // in one spin
+constexpr long long ownEvaluationAfter = SimulatedDevice::framesPerSecond / 2 - 1;
+
+// The banners of large wins, by level, with the stakes that a win must reach for each, and the coins that it must
+// reach before a bet has been chosen in the machine.
+struct Banner {
+    std::array<std::string_view, 3> titles;
+    int stakes, coins;
+};
+
+constexpr std::array<Banner, 4> banners{{
+    {{"FANTASTIC", "FANTÁSTICO", "FANTÁSTICO"}, 5, 1000},
+    {{"BIG WIN", "GRAN GANADOR", "GRANDE VENCEDOR"}, 10, 2000},
+    {{"AWESOME", "ASOMBROSO", "INCRIVEL"}, 15, 3000},
+    {{"HUGE WIN", "VICTORIA ENORME", "GRANDE VITORIA"}, 20, 5000},
+}};
 
 struct Pack {
     std::string_view picture;  // on the purchase sheet
@@ -88,6 +108,36 @@ int payOfShownGrid() {
     return coins;
 }
 
+// The banner's level, -1 for none.
+int bannerLevelOf(long long won, const std::function<long long(const Banner&)>& threshold) {
+    return static_cast<int>(
+               std::ranges::count_if(banners, [&](const Banner& each) { return won >= threshold(each); })) -
+           1;
+}
+
+// The perfect bonus has the same sound, and no title.
+std::optional<int> bannerLevelShowing(std::string_view title) {
+    for (std::size_t level = 0; level < banners.size(); ++level) {
+        if (std::ranges::count(banners[level].titles, title)) return static_cast<int>(level);
+    }
+    return std::nullopt;
+}
+
+int shownOnReels(std::string_view scatter) {
+    const ShownGrid grid = *shownGrid();
+    int count = 0;
+    for (const auto& row : grid) count += static_cast<int>(std::ranges::count(row, scatter));
+    return count;
+}
+
+long long numberIn(const std::string& text) {
+    long long number = 0;
+    for (const char digit : text) {
+        if (digit >= '0' && digit <= '9') number = number * 10 + (digit - '0');
+    }
+    return number;
+}
+
 bool showsPicture(const Object& object, const Picture& picture) {
     const Image* image = object.get<Image>();
     return (image && image->picture == picture) ||
@@ -97,43 +147,142 @@ bool showsPicture(const Object& object, const Picture& picture) {
 }  // namespace
 
 void Ledger::audit() {
+    ++frames_;
+    if (fault_) throw Fault(*fault_);
     if (profile().Money() < 0 || profile().Diamond() < 0 || profile().Stars() < 0) throw Fault("a balance is below 0");
+    MeterAudit::auditAlways();
     watchMachine();
+    const Heard heard = listen();
     if (!books_.audited) return;
     watchPurchaseSheet();
+    watchDoubleBonusChest();
+    watchFreeGames();
+    watchExtraPower();
+    noteWilds();
 
     const Goods held = holdings();
     const Goods gained = held - std::exchange(books_.held, held).value_or(held);
     const bool chestShows = ManagerChest::instance->showingChest();
     const bool chestShowed = std::exchange(chestShowed_, chestShows);
+    const bool handShowed =
+        std::exchange(handShowed_, ManagerChest::instance->fatherGo->child(chestScreen::characters));
+    bool delivered = false;
     if (!std::exchange(started_, true)) {
-        if (gained.coins != 0 || gained.diamonds != 0 || gained.stars != 0 || gained.cardLevels != 0) {
-            throw Fault("a restart changed the holdings; coins by " + std::to_string(gained.coins));
+        // Only what a bonus game had shown may arrive as the game starts again.
+        const Goods shown = books_.shown;
+        if (gained.coins != 0 || gained.diamonds < 0 || gained.diamonds > shown.diamonds || gained.stars < 0 ||
+            gained.stars > shown.stars || gained.cardLevels != 0) {
+            throw Fault("a restart changed the holdings; coins by " + std::to_string(gained.coins) + ", diamonds by " +
+                        std::to_string(gained.diamonds) + ", stars by " + std::to_string(gained.stars));
         }
-    } else if (const auto delivered = std::ranges::find(books_.bought, gained); delivered != books_.bought.end()) {
-        books_.bought.erase(delivered);
+    } else if (const auto bought = std::ranges::find(books_.bought, gained); bought != books_.bought.end()) {
+        books_.bought.erase(bought);
+        delivered = true;
     } else if (!GameData::data) {
-        auditLobby(gained, chestShows && !chestShowed);
+        auditLobby(gained, chestShows && !chestShowed, handShowed);
     } else if (!chestShowed || gained.coins < coinsDue_) {
         auditMachine(gained.coins);
     }
     coinsDue_ = 0;
+    if (!delivered) payShown(gained);
     claims_.audit(gained);
+    meters_.audit(game_, gained, books_.shown, delivered, heard);
+}
+
+// The game's own record is taken here, so that a spin that ends in the middle of a frame hears all of it so far.
+Heard Ledger::listen() {
+    Recording recording = game_.takeEvents();
+    Heard heard{.sounds = std::move(recording.sounds)};
+    for (AnalyticsEvent& event : recording.analytics) heard.analytics.push_back(std::move(event.name));
+    betChosen_ = betChosen_ || std::ranges::any_of(heard.analytics,
+                                                   [](std::string_view event) { return event.starts_with("Apuesta"); });
+    const auto banners = std::ranges::count(heard.sounds, "exploBigWin") - std::exchange(bannersGraded_, 0);
+    if (banners > 0 && GameData::data) {
+        if (const auto level = bannerLevelShowing(GameData::data->bigWin->TextsPro->text)) banner_ = level;
+    }
+    return heard;
+}
+
+// Diamonds and stars that a bonus game has shown are held once they arrive.
+void Ledger::payShown(const Goods& gained) {
+    books_.shown.diamonds -= std::clamp(gained.diamonds, 0LL, books_.shown.diamonds);
+    books_.shown.stars -= std::clamp(gained.stars, 0LL, books_.shown.stars);
+}
+
+// A fault found in the middle of a frame is thrown at its end.
+void Ledger::fail(std::string what) {
+    if (books_.audited && !fault_) fault_ = std::move(what);
+}
+
+Features& Ledger::owedHere() {
+    return books_.owed[profile().currentSlot];
 }
 
 void Ledger::watchMachine() {
     if (machine_ || !GameData::data) return;
     GameData& data = *GameData::data;
     machine_ = data;
+    betChosen_ = evaluated_ = false;
     lines_ = profile().GetMyLinesWinners();
     multiplier_ = 0;
     data.spinMachine->spinStarted.subscribe(*this, [this] { bookSpin(); });
-    data.spinMachine->spinFinished.subscribe(*this, [this] { bookLineWins(); });
+    data.spinMachine->spinFinished.subscribe(*this, [this] { endSpin(); });
     for (const auto& pick : data.bonus->diamantesGO) {
         pick->won.subscribe(*this, [this, pick] {
-            if (pick->coinImage->activeSelf()) coinsDue_ += std::stoll(pick->textMoney->text);
+            if (pick->coinImage->activeSelf()) coinsDue_ += numberIn(pick->textMoney->text);
+            if (pick->diamantImage->activeSelf()) books_.shown.diamonds += numberIn(pick->textDiamonds->text);
+            if (pick->starImage->activeSelf()) books_.shown.stars += numberIn(pick->textStar->text);
         });
     }
+    // A bonus game that has begun keeps what it shows, and is not owed again.
+    data.bonus->started.subscribe(*this, [this] { owedHere().bonusGame = false; });
+}
+
+// The card that the player picks shows its prize; the coins join the bonus game's, which the ledger counts.
+void Ledger::watchDoubleBonusChest() {
+    if (doubleBonusChest_ || !GameData::data) return;
+    Object* screen = ManagerChest::instance->fatherGo->child(chestScreen::dobleBonus);
+    if (!screen) return;
+    doubleBonusChest_ = *screen;
+    const Ref<DobleBonusChest> chest = screen->get<ChestsController>()->mainScript->get<DobleBonusChest>();
+    chest->picked.subscribe(*this, [this, chest](std::size_t) {
+        const Picture& icon = chest->iconFinalScreen->picture;
+        const long long prize = numberIn(chest->awardLabel->text);
+        if (icon == chest->diamondSprite) books_.shown.diamonds += prize;
+        if (icon == chest->starSprite) books_.shown.stars += prize;
+    });
+}
+
+// Its first touch in a spin puts a wild and asks for an evaluation, half a second later; a touch before that
+// evaluation puts another. Touches come before anything else of a frame, so the wilds that the reels showed at the end
+// of the frame before are those before the touch.
+void Ledger::watchExtraPower() {
+    if (extraPower_ || !GameData::data) return;
+    Button* button = findBehaviour<Button>("B_ExtraPower");
+    if (!button) return;
+    extraPower_ = button->object();
+    button->tapped.subscribe(*this, [this] {
+        if (!evaluated_ || GameData::data->spinMachine->reelsTurning()) return;
+        const bool open = extraWilds_ < extraPowerWilds && (extraWilds_ == 0 || !extraEvaluated_);
+        if (shownOnReels(symbol::Wild) <= wildsShown_) return;
+        if (!open) fail("a touch on the extra power put a wild after its own evaluation");
+        if (extraWilds_++ == 0) extraSince_ = frames_;
+    });
+}
+
+void Ledger::noteWilds() {
+    if (GameData::data) wildsShown_ = shownOnReels(symbol::Wild);
+}
+
+// The series is over once its result is on show.
+void Ledger::watchFreeGames() {
+    if (!GameData::data || !owedHere().freeGames) return;
+    const Object* popUps = GameData::data->freeGames->container.get();
+    const auto shows = [](const auto& child) {
+        const FreeGamesManager* manager = child->template get<FreeGamesManager>();
+        return manager && manager->popUpFinish->activeSelf();
+    };
+    if (popUps && std::ranges::any_of(popUps->children(), shows)) owedHere().freeGames = false;
 }
 
 void Ledger::watchPurchaseSheet() {
@@ -151,12 +300,20 @@ void Ledger::watchPurchaseSheet() {
 }
 
 void Ledger::bookSpin() {
-    spinWon_ = 0;
+    spinWon_ = graded_ = 0;
+    banner_.reset();
+    evaluated_ = extraEvaluated_ = false;
+    extraWilds_ = 0;
     if (GameData::data->salioTirosGratis) {
         ++books_.freeSpins;
         // A series offered again after a restart pays at the bet that won it.
         multiplier_ = GameData::data->InterApuesta();
         return;
+    }
+    const Features owed = owedHere();
+    if ((owed.freeGames || owed.bonusGame) && !profile().challenges->playingChallenge) {
+        fail(std::string(owed.freeGames ? "free games" : "a bonus game") + " won in " +
+             std::string(nameOf(profile().currentSlot)) + " were lost: a paid spin came first");
     }
     ++books_.paidSpins;
     multiplier_ = GameData::data->ActualApuesta();
@@ -168,6 +325,40 @@ void Ledger::bookLineWins() {
     const long long fresh = std::max(payOfShownGrid() * multiplier_ - spinWon_, 0LL);
     spinWon_ += fresh;
     coinsDue_ += fresh;
+}
+
+void Ledger::endSpin() {
+    evaluated_ = true;
+    extraEvaluated_ = extraEvaluated_ || (extraWilds_ > 0 && frames_ - extraSince_ >= ownEvaluationAfter);
+    bookLineWins();
+    gradeBanner();
+    bookFeatures();
+}
+
+// A win is graded by the stake that its spin paid, whatever bet has been chosen since.
+void Ledger::gradeBanner() {
+    const long long won = spinWon_ - std::exchange(graded_, spinWon_);
+    const long long stake = stakeAtLowestBet * multiplier_;
+    const int due = bannerLevelOf(won, [stake](const Banner& each) { return each.stakes * stake; });
+    const int dueUnchosen = betChosen_ ? due : bannerLevelOf(won, &Banner::coins);
+    // A banner of this frame has not been listened to yet.
+    if (const auto heard = std::ranges::count(game_.phone().recorded.sounds, "exploBigWin"); heard > bannersGraded_) {
+        bannersGraded_ = heard;
+        if (const auto level = bannerLevelShowing(GameData::data->bigWin->TextsPro->text)) banner_ = level;
+    }
+    const int shown = std::exchange(banner_, std::nullopt).value_or(-1);
+    // A player who has turned the sounds off hears no banner.
+    if (!profile().Sounds()) return;
+    if (shown != due && shown != dueUnchosen) {
+        fail("a win of " + std::to_string(won) + " at a stake of " + std::to_string(stake) + " showed banner " +
+             std::to_string(shown) + " where " + std::to_string(due) + " was due");
+    }
+}
+
+void Ledger::bookFeatures() {
+    if (profile().challenges->playingChallenge) return;
+    if (shownOnReels(symbol::Free) >= scattersForAFeature) owedHere().freeGames = true;
+    if (shownOnReels(symbol::Bonus) >= scattersForAFeature) owedHere().bonusGame = true;
 }
 
 void Ledger::auditMachine(long long coinsGained) {
@@ -187,7 +378,7 @@ void Ledger::auditMachine(long long coinsGained) {
     }
 }
 
-void Ledger::auditLobby(const Goods& gained, bool chestOpened) {
+void Ledger::auditLobby(const Goods& gained, bool chestOpened, bool handDealt) {
     if (profile().owedCoins() > 0) throw Fault("won coins have not reached the balance");
     const bool maxChest = gained == Goods{.coins = profile().MaxChestCurrentPay()};
     if (!maxChest && std::ranges::find(packs, gained, &Pack::goods) != std::end(packs)) {
@@ -195,6 +386,10 @@ void Ledger::auditLobby(const Goods& gained, bool chestOpened) {
     }
     const auto trade = std::ranges::find(trades, gained, &Trade::price);
     if (chestOpened && trade != std::end(trades)) books_.bought.push_back(trade->goods);
+    // The welcome chest deals one card to a profile, once.
+    if (handDealt && gained.cardLevels > 0 && gained.diamonds >= 0 && ++books_.welcomeChests > 1) {
+        throw Fault("the welcome chest was paid " + std::to_string(books_.welcomeChests) + " times");
+    }
 }
 
 }  // namespace vellorin::soak

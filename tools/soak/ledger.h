@@ -1,11 +1,15 @@
-// Keeps books on the player's behalf, frame by frame, from what a player sees: the stakes, the symbols on the reels,
-// the prizes that a bonus game reveals and the purchases confirmed on the store's sheet. It reads the paylines with
-// code of its own, so the game is never taken at its word for those. For other prizes, see ClaimAudit.
+// Keeps books on the player's behalf, frame by frame, from what a player sees and hears: the stakes, the symbols on the
+// reels, the banners of large wins, the prizes that a bonus game and its chest reveal, the welcome chest and the
+// purchases confirmed on the store's sheet. It reads the paylines and grades the wins with code of its own, so the game
+// is never taken at its word for those. Free games and a bonus game that the reels have shown are owed until they
+// begin, through any restart, and the extra power may put a wild only until its own evaluation. For other prizes, see
+// ClaimAudit; for the meters and the stocks, MeterAudit.
 #pragma once
 
 #include "playtest/driver.h"
 #include "profile/slot.h"
 #include "soak/claims.h"
+#include "soak/meters.h"
 
 namespace vellorin::soak {
 
@@ -17,23 +21,48 @@ public:
     void audit();
 
 private:
+    Heard listen();
+    void fail(std::string what);
     void watchMachine();
+    void watchDoubleBonusChest();
+    void watchFreeGames();
     void watchPurchaseSheet();
+    void watchExtraPower();
+    void noteWilds();
     void bookSpin();
     void bookLineWins();
+    void endSpin();
+    void gradeBanner();
+    void bookFeatures();
     void auditMachine(long long coinsGained);
-    void auditLobby(const Goods& gained, bool chestOpened);
+    // `handDealt`: a chest of character cards showed in the frame before.
+    void auditLobby(const Goods& gained, bool chestOpened, bool handDealt);
+    void payShown(const Goods& gained);
+    Features& owedHere();
 
     Driver& game_;
     Books& books_;
     ClaimAudit claims_;
+    MeterAudit meters_;
     Ref<Tracked> machine_;
-    Ref<Object> sheet_;
+    Ref<Object> sheet_, doubleBonusChest_, extraPower_;
     bool started_ = false, chestShowed_ = false;
+    bool betChosen_ = false;  // in this visit of the machine
+    bool handShowed_ = false;
     BoughtLines lines_{};
     int multiplier_ = 0;
-    long long spinWon_ = 0;   // by the lines of the grid on show
-    long long coinsDue_ = 0;  // in this frame
+    long long spinWon_ = 0;        // by the lines of the grid on show
+    long long graded_ = 0;         // of that, by the banners
+    long long coinsDue_ = 0;       // in this frame
+    std::optional<int> banner_;    // the level of the last banner heard since the spin began
+    long long bannersGraded_ = 0;  // heard in this frame before it was listened to
+    long long frames_ = 0;
+    std::optional<std::string> fault_;
+    // Since the spin began: whether its grid has been evaluated, and the wilds that the extra power has put, the first
+    // at `extraSince_`, and whether their own evaluation has run. The wilds on show at the end of the last frame.
+    bool evaluated_ = false, extraEvaluated_ = false;
+    int extraWilds_ = 0, wildsShown_ = 0;
+    long long extraSince_ = 0;
 };
 
 }  // namespace vellorin::soak

@@ -41,7 +41,9 @@ void report(const Coverage& coverage, const Kills& kills) {
     if (kills.total > 0) {
         std::cout << kills.total << " kills: " << kills.inAWrite << " in a write, " << kills.atStartUp
                   << " at start-up, " << kills.withCoinsOwed << " with coins owed, " << kills.withGoodsUndelivered
-                  << " with goods undelivered\n";
+                  << " with goods undelivered, " << kills.inABonusGame << " in a bonus game, "
+                  << kills.inADoubleBonusChest << " in a double-bonus chest, " << kills.inFreeGames
+                  << " in free games, " << kills.inTheWelcomeChest << " in the welcome chest\n";
     }
     std::cout << "tapped:";
     for (const auto& [control, taps] : coverage.taps) {

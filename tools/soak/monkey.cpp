@@ -42,8 +42,9 @@ void Monkey::fit(int moves) {
     constexpr std::array kinds{&Monkey::tapAnyControl,  &Monkey::tapInHaste,    &Monkey::tapTwoControls,
                                &Monkey::holdAControl,   &Monkey::touchAnywhere, &Monkey::drag,
                                &Monkey::turnWheel,      &Monkey::pressBack,     &Monkey::moveClock,
-                               &Monkey::switchServices, &Monkey::restart};
-    constexpr std::array<float, kinds.size()> weights{55, 10, 10, 3, 10, 4, 1, 4, 1, 0.5f, 0.25f};
+                               &Monkey::switchServices, &Monkey::restart,       &Monkey::betWhileTurning,
+                               &Monkey::powersInHaste};
+    constexpr std::array<float, kinds.size()> weights{55, 10, 10, 3, 10, 4, 1, 4, 1, 0.5f, 0.25f, 4, 2};
     for (int move = 0; move < moves; ++move) {
         (this->*kinds[drawBy(weights, random_)])();
         pause();
@@ -81,6 +82,23 @@ void Monkey::tapInHaste() {
 void Monkey::tapTwoControls() {
     tapAnyControl();
     tapAnyControl();
+}
+
+// Spins and chooses another bet before the reels stop.
+void Monkey::betWhileTurning() {
+    if (!sitting_.tap("B_Spin")) return;
+    sitting_.game().step(random_.range(1, 60));
+    tapOneOf("ChangeBit");
+}
+
+// Puts a power-up on a card and touches the extra power while the grid waits to be evaluated.
+void Monkey::powersInHaste() {
+    if (oneIn(2)) tapOneOf("B_ExtraPower");
+    if (!tapOneOf("SpendThis") || !tapOneOf("TocasteEstaCarta")) return;
+    for (int touches = random_.range(1, 4); touches > 0; --touches) {
+        sitting_.game().step(random_.range(0, 10));
+        tapOneOf("B_ExtraPower");
+    }
 }
 
 // The screen may change under the finger.
@@ -138,6 +156,13 @@ void Monkey::restart() {
 // Mostly a few frames, sometimes seconds.
 void Monkey::pause() {
     sitting_.game().step(random_.range(0, oneIn(8) ? 200 : oneIn(2) ? 40 : 8));
+}
+
+bool Monkey::tapOneOf(std::string_view family) {
+    std::vector<std::string> controls = sitting_.game().controls();
+    std::erase_if(controls, [family](const std::string& control) { return withoutArgument(control) != family; });
+    return !controls.empty() &&
+           sitting_.tap(controls[static_cast<std::size_t>(random_.range(0, static_cast<int>(controls.size())))]);
 }
 
 // Empty when none is in reach. A family of controls has the chance of one.

@@ -1,6 +1,8 @@
-// Touches any control, the back key and empty space at random moments, drags, touches twice in haste, moves the clock,
-// takes the services down and closes the game. Left to chance it would never finish a session, so it prefers controls
-// that it has seldom touched, and lets the sensible player carry it deeper between its fits.
+// Touches any control, the back key and empty space at random moments, drags, touches twice in haste, chooses a bet
+// while the reels turn, touches the extra power while a power-up waits, moves the clock, takes the services down and
+// closes the game. Left to chance it would never
+// finish a session, so it prefers controls that it has seldom touched, and lets the sensible player carry it deeper
+// between its fits.
 #pragma once
 
 #include "soak/player.h"
@@ -29,8 +31,12 @@ private:
     void moveClock();
     void switchServices();
     void restart();
+    void betWhileTurning();
+    void powersInHaste();
     void pause();
 
+    // One of the controls of this name in reach, whatever their argument.
+    bool tapOneOf(std::string_view family);
     std::string chooseControl();
     Vec2 anywhere();
     bool oneIn(int chances) { return random_.range(0, chances) == 0; }

@@ -45,7 +45,11 @@ void Player::playUntil(const std::string& goal, const std::function<bool()>& don
 void Player::findWayOn() {
     Driver& game = sitting_.game();
     game.standIns().purchasing.up = true;
-    machine = Slots::None;
+    // Free games or a bonus game that were won are played where they were won.
+    const auto& owed = sitting_.books().owed;
+    const auto owing =
+        std::ranges::find_if(owed, [](const auto& each) { return each.second.freeGames || each.second.bonusGame; });
+    machine = owing == owed.end() ? Slots::None : owing->first;
     wantsLobby = false;
     const int spins = sitting_.books().paidSpins;
     playUntil(
@@ -59,6 +63,10 @@ void Player::findWayOn() {
         "the right balance", [&] { return showsNumber(game, profile().Money()); }, patience);
     playUntil(
         "a quiet lobby", [&] { return onlyMusicLoops(game); }, patience);
+    if (const Books& books = sitting_.books(); books.audited && (books.shown.diamonds > 0 || books.shown.stars > 0)) {
+        throw Fault(std::to_string(books.shown.diamonds) + " diamonds and " + std::to_string(books.shown.stars) +
+                    " stars that a bonus game showed as won never came");
+    }
     wantsLobby = false;
     ++sitting_.coverage().waysOnFound;
 }

@@ -21,7 +21,8 @@ public:
     // Moves until `done` holds. Throws Fault, naming `goal`, if it still does not after `limit`.
     void playUntil(const std::string& goal, const std::function<bool()>& done, Seconds limit);
     // Throws Fault unless it gets from here to a further paid spin, and from there, without paying for another outside
-    // a challenge, to a lobby that is quiet, shows the right balance and has delivered all that was bought.
+    // a challenge, to a lobby that is quiet, shows the right balance and has delivered all that was bought and all that
+    // a bonus game showed as won. The spin is paid where free games or a bonus game are owed, if they are.
     void findWayOn();
 
 private:

@@ -76,7 +76,6 @@ void Sitting::endFrame() {
         noteControls(engine().world(), coverage_);
         coverage_.scenes.insert(game_->scene());
         game_->texts();  // goes through all the drawing code
-        game_->takeEvents();
         if (!engine().missingAssets().empty()) throw Fault("missing asset: " + *engine().missingAssets().begin());
     }
     if (afterFrame) afterFrame();
