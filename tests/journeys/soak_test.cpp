@@ -1,6 +1,7 @@
 // Short, seeded runs of the trials in tools/soak. build/soak runs them at length.
 #include <gtest/gtest.h>
 
+#include "playtest/temp_folder.h"
 #include "soak/trials.h"
 
 namespace vellorin::soak {
@@ -44,6 +45,42 @@ TEST_P(SoakWithAbsurdValues, TheGameStartsAndPlays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, SoakWithAbsurdValues, testing::Range<std::size_t>(0, absurdValues().size()));
+
+// A stored count that moves in the lobby with nothing on screen to explain it.
+struct Tampering {
+    std::string_view key;
+    int before, after;
+    std::string_view fault;
+};
+
+class TheLedgerCatches : public testing::TestWithParam<Tampering> {};
+
+TEST_P(TheLedgerCatches, ACountThatMovesByItself) {
+    const Tampering& tampering = GetParam();
+    Launch launch = launchAt(Age::midGame, 1);
+    launch.prefs[std::string(tampering.key)] = tampering.before;
+    const TempFolder data;
+    Coverage coverage;
+    Sitting sitting(data.path(), launch, coverage);
+    try {
+        sitting.run([&] {
+            sitting.game().run(2s);
+            prefs().setInt(tampering.key, tampering.after);
+            sitting.game().step();
+        });
+        ADD_FAILURE() << "the ledger let it pass";
+    } catch (const Fault& fault) {
+        EXPECT_NE(std::string_view(fault.what()).find(tampering.fault), std::string_view::npos) << fault.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, TheLedgerCatches,
+                         testing::Values(Tampering{"dobleBonusFruitSlot", 2, 0, "no prize was recorded"},
+                                         Tampering{"dobleBonusFruitSlot", 1, 2, "double-bonus meter"},
+                                         Tampering{"barLineFruitSlot", 2, 3, "lines bar"},
+                                         Tampering{"barLineFruitSlot", 2, 6, "holds 6 pearls"},
+                                         Tampering{"ponerUnWild", 1, 3, "nothing was bought"},
+                                         Tampering{"ponerUnWild", 3, 2, "no power-up used"}));
 
 }  // namespace
 }  // namespace vellorin::soak
