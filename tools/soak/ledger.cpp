@@ -7,6 +7,7 @@
 #include "slot/awards/big_win.h"
 #include "slot/bonus/bonus.h"
 #include "slot/bonus/doble_bonus_chest.h"
+#include "slot/controls/gui_manager.h"
 #include "slot/free_games.h"
 #include "slot/game_data.h"
 #include "slot/paylines.h"
@@ -304,10 +305,13 @@ void Ledger::bookSpin() {
     banner_.reset();
     evaluated_ = extraEvaluated_ = false;
     extraWilds_ = 0;
-    if (GameData::data->salioTirosGratis) {
+    freeSpin_ = GameData::data->salioTirosGratis;
+    if (freeSpin_) {
         ++books_.freeSpins;
         // A series offered again after a restart pays at the bet that won it.
         multiplier_ = GameData::data->InterApuesta();
+        // The counter shows the spins left with this one: the last has nothing more to owe.
+        if (numberIn(GameData::data->guiManager->FreeGames->text) <= 1) owedHere().freeGames = false;
         return;
     }
     const Features owed = owedHere();
@@ -357,7 +361,8 @@ void Ledger::gradeBanner() {
 
 void Ledger::bookFeatures() {
     if (profile().challenges->playingChallenge) return;
-    if (shownOnReels(symbol::Free) >= scattersForAFeature) owedHere().freeGames = true;
+    // The scatters of a free spin add nothing to its series.
+    if (!freeSpin_ && shownOnReels(symbol::Free) >= scattersForAFeature) owedHere().freeGames = true;
     if (shownOnReels(symbol::Bonus) >= scattersForAFeature) owedHere().bonusGame = true;
 }
 

@@ -49,6 +49,7 @@ private:
     bool started_ = false, chestShowed_ = false;
     bool betChosen_ = false;  // in this visit of the machine
     bool handShowed_ = false;
+    bool freeSpin_ = false;  // the spin under way
     BoughtLines lines_{};
     int multiplier_ = 0;
     long long spinWon_ = 0;        // by the lines of the grid on show
