@@ -83,7 +83,8 @@ bool Player::dealWithPopUps() {
 
 void Player::playMachine() {
     if (tapFirst({"B_Collect"}) || (savesChests && !wantsLobby && tapFirst({"B_SaveChest"}))) return;
-    if (tapFirst({"B_GoToCollect"})) return;
+    // A full chest waits for free games and a bonus game to end.
+    if (!GameData::data->ThereAreBonusOrFreeGames() && tapFirst({"B_GoToCollect"})) return;
     const bool wrongMachine = machine != Slots::None && machine != profile().currentSlot;
     if ((wantsLobby || wrongMachine || shortOfCoins()) && tapFirst({"B_backScene", "B_GiveUp"})) return;
     // During free games the spin button costs nothing, and cuts short a count-up that could take many minutes.
