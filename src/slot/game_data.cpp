@@ -93,7 +93,7 @@ void GameData::SalioTirosGratis(int setCount) {
     salioTirosGratis = true;
     cantidadTirosGratis = setCount;
     GameManager::gameManager->allowBack(false);
-    if (freeGames->onFreeGames) return;
+    if (freeGames->onFreeGames || !recordsFeatures()) return;
     OwedFeatures::keepFreeSpins(profile().currentSlot, setCount + profile().ExtraGamesMaquinaActual);
     OwedFeatures::keepBet(profile().currentSlot, interApuesta);
 }
@@ -103,6 +103,7 @@ void GameData::SalioBonus(int setCount) {
     salioBonus = true;
     cantidadBonus = setCount;
     GameManager::gameManager->allowBack(false);
+    if (!recordsFeatures()) return;
     OwedFeatures::keepBonus(profile().currentSlot, setCount);
     OwedFeatures::keepBet(profile().currentSlot, interApuesta);
 }
@@ -141,7 +142,7 @@ void GameData::ShowPayInYOUWON() {
     if (freeGames->onFreeGames) {
         freeGames->currentAward += totalAward;
         // This free spin's win is owed now, and the spin is played.
-        OwedFeatures::keepFreeSpins(profile().currentSlot, freeGames->cantidadTirosGratis);
+        if (recordsFeatures()) OwedFeatures::keepFreeSpins(profile().currentSlot, freeGames->cantidadTirosGratis);
     }
 
     interruptWin();

@@ -98,6 +98,9 @@ public:
 
     // Offers again, as if just won, what a game closed in this machine has left unplayed.
     void offerOwedFeatures();
+    // Whether features won now are stored until they are played. Not in a challenge entered while the machine was
+    // owed some: those stay stored for a later visit, and the challenge plays its own at once.
+    bool recordsFeatures() const { return !(challengeModeOn && keepsStandingRecord_); }
     // Plays the next free spin, or ends the series.
     void OnFreeGamesPlaying();
     void FreeGames_FreeGamesFinished(int totalFreeGamesAward);
@@ -155,8 +158,9 @@ private:
     int bonusCoinsOwed_ = 0;
     Ref<ChallengeGame> challengeGame;
     bool challengeModeOn = false, challengeWin = false;
-    bool challengeLost = false;  // the time is up
-    int notOnMoneyBar_ = 0;      // coins won that the challenge has still to count
+    bool challengeLost = false;         // the time is up
+    bool keepsStandingRecord_ = false;  // the machine was owed features when the challenge began
+    int notOnMoneyBar_ = 0;             // coins won that the challenge has still to count
     bool bonusRunning_ = false;
     bool freeSpinRunning_ = false;
     int freeSpinsOwed_ = 0;  // the spins left of a series taken up again

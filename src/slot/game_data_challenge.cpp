@@ -5,6 +5,7 @@
 
 #include "profile/user_data.h"
 #include "progression/challenges/challenge_game.h"
+#include "slot/owed_features.h"
 #include "slot/spin.h"
 
 namespace vellorin {
@@ -12,6 +13,8 @@ namespace vellorin {
 void GameData::ChallengeModeActivated(ChallengeGame& game) {
     challengeGame = game;
     challengeModeOn = true;
+    // What the machine was owed before stays owed for a later visit, whatever the challenge wins and plays.
+    keepsStandingRecord_ = OwedFeatures::of(profile().currentSlot).any();
 }
 
 void GameData::ChallengeModeAddMoney() {

@@ -97,6 +97,26 @@ TEST_F(Challenge, AKillKeepsAWinAndLeavesNoSpinPoints) {
     EXPECT_EQ(storedInt("spinPoints"), 0);
 }
 
+// Free games that a closed game left in the rival's machine wait through a challenge that wins and plays its own, and
+// are offered at the next visit outside it.
+TEST_F(Challenge, FeaturesOwedBeforeAChallengeOutlastTheOnesItPlays) {
+    PreferenceMap owed;
+    for (const MachineRow& row : machines) owed.insert({keys::freeGamesOwed(row.slot), 4});
+    playFor(outOfReach, owed);
+    const Slots slot = profile().currentSlot;
+    cue([](const Grid& grid) { return has(symbol::Free, grid) && !has(symbol::Bonus, grid); });
+    spin();
+    GameData::data->SalioBonus(scattersForFeature);
+    playFeatures();
+    EXPECT_EQ(storedInt(keys::freeGamesOwed(slot)), 4);
+    EXPECT_EQ(storedInt(keys::bonusOwed(slot)), 0);
+
+    restart();
+    walkInto(slot);
+    tapWhenReady("StartFreeGames");
+    EXPECT_TRUE(hasText("FREE GAMES 4")) << screen();
+}
+
 TEST_F(Challenge, APowerUpCanReachTheGoal) {
     playFor(1);
     const auto withWild = [](Grid grid) { return grid[1][2] = symbol::Wild, grid; };
