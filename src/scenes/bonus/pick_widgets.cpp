@@ -88,8 +88,9 @@ PickParts addPick(Object& field, Bonus& game, const PickLook& look, std::optiona
     Object& root = group(field, "Pick", {.at = look.place.at, .scale = look.place.scale});
     auto& pick = root.add<Diamante>();
     pick.thisPocketGame = game.thisGame;
+    const bool knocks = takesSeveralTouches(game);
     pick.particulaEffect = burstOn(pick, look.burst);
-    pick.particulaEffect2 = takesSeveralTouches(game) ? knockBurst(pick, look.chips) : burstOn(pick, look.chips);
+    pick.particulaEffect2 = knocks ? knockBurst(pick, look.chips) : burstOn(pick, look.chips);
     game.diamantesGO.emplace_back(pick);
 
     Object& opening = group(root, "Opening", window.value_or(Place{}));
@@ -98,7 +99,7 @@ PickParts addPick(Object& field, Bonus& game, const PickLook& look, std::optiona
     touch.onTap(pick, &Diamante::b_CargarElPremioEnElBonus).firesOnPress = true;
     Object& body = touch.object();
     pick.mySpriteRender = image(body, look.picture, {.at = look.pictureAt});
-    if (takesSeveralTouches(game)) {
+    if (knocks) {
         addKnock(pick, root, body, look);
     } else {
         addRecoil(pick, body);
