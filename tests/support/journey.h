@@ -29,6 +29,12 @@ protected:
     void launch(const Launch& options = {});
     // Kills the game and starts it again, `away` later by the device's clock.
     void restart(std::chrono::seconds away = {});
+    // Plays `play` in a process of its own, which the system then kills with SIGKILL wherever `play` left it, as a
+    // phone closes a game in the background. The game starts again here, `away` later, on what that process stored,
+    // and this answers what `play` wrote to its note. All that `play` does to this fixture (launching, touching,
+    // checking) happens in that process, so it begins with a launch; a failure there fails the test here.
+    std::string killedAfter(const std::function<void(std::string& note)>& play, std::chrono::seconds away = {},
+                            Where where = Where::current());
     Driver& game() { return *driver_; }
 
     void tap(std::string_view control, Where where = Where::current());
