@@ -63,8 +63,11 @@ void Engine::runFrame(double seconds) {
     scheduler_.runWaits();
     tweens_.advance(frameTime_);
     destroyDoomed();
+    const bool sceneChanges = nextScene_.has_value();
     changeScene();
     preferences_.commit();
+    // A player comes back to no older state than the last scene change, should the store be found damaged.
+    if (sceneChanges && !preferences_.keepCopy()) logLine("No copy of the saved game could be kept");
 }
 
 void Engine::draw(Canvas& canvas) const {

@@ -3,7 +3,7 @@
 // end of this file.
 //
 // One frame: input, service callbacks, start steps, updates, contacts, waits, tweens, destruction, scene change,
-// commit.
+// commit, and after a scene change a copy of the store.
 #pragma once
 
 #include <map>

@@ -34,6 +34,12 @@ TEST_P(SoakAtEveryAge, AKilledGameLosesNothingAndGoesOn) {
     EXPECT_LT(kills.inAWrite, kills.total);
 }
 
+TEST_P(SoakAtEveryAge, ADamagedStoreCostsAtMostWhatWasPlayedSinceTheLastSceneChange) {
+    Damages damages;
+    for (std::uint64_t seed = 0; seed < 4; ++seed) playDamaged(GetParam(), 3 * seed + this->seed(), damages, coverage);
+    EXPECT_EQ(damages.total, 4);
+}
+
 INSTANTIATE_TEST_SUITE_P(, SoakAtEveryAge, testing::Values(Age::fresh, Age::midGame, Age::late));
 
 class SoakWithAbsurdValues : public testing::TestWithParam<std::size_t> {};

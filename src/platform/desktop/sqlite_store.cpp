@@ -66,6 +66,25 @@ fs::path moveAside(const fs::path& file) {
     return target;
 }
 
+fs::path besides(const fs::path& file) {
+    return file.string() + ".new";
+}
+
+// Written data may still be only in memory; once this returns, it outlasts a loss of power.
+void syncFile(const fs::path& file, int flags = O_RDONLY) {
+    const int descriptor = open(file.c_str(), flags | O_CLOEXEC);
+    const bool synced = descriptor >= 0 && fsync(descriptor) == 0;
+    if (descriptor >= 0) close(descriptor);
+    if (!synced) throw unwritable(file, std::strerror(errno));
+}
+
+// What was at `to` stays whole until the new file is: it is written beside it, synced and renamed over it.
+void replaceWithSynced(const fs::path& written, const fs::path& to) {
+    syncFile(written);
+    fs::rename(written, to);
+    syncFile(to.parent_path(), O_RDONLY | O_DIRECTORY);
+}
+
 }  // namespace
 
 // The system lets go of it when the process ends, however that happens.
@@ -88,9 +107,11 @@ private:
 
 class SqliteStore::Database {
 public:
-    explicit Database(fs::path file) : file_(std::move(file)) {
+    // Opens only a sound store that holds at least `fewestSaves` saves, and a copy only to read it.
+    Database(fs::path file, long long fewestSaves, bool copy = false) : file_(std::move(file)) {
         sqlite3* opened = nullptr;
-        const int status = sqlite3_open(file_.c_str(), &opened);
+        const int status = sqlite3_open_v2(
+            file_.c_str(), &opened, copy ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         connection_.reset(opened);
         check(status);
         sqlite3_busy_timeout(opened, 2000);
@@ -101,10 +122,16 @@ public:
         check(sqlite3_step(verdict.get()));
         if (textAt(verdict.get(), 0) != "ok") throw Damaged(unwritable(file_, "it is damaged"));
         sqlite3_reset(verdict.get());
+        saves_ = countedSaves();
+        if (saves_ < fewestSaves) throw Damaged(unwritable(file_, "it holds fewer saves than its last good copy"));
+        if (copy) return;
 
         run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
         run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+        run("CREATE TABLE IF NOT EXISTS saves (count INTEGER NOT NULL)");
+        run("INSERT INTO saves (count) SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM saves)");
         write_ = prepare("INSERT OR REPLACE INTO preferences (key, value) VALUES (?, ?)");
+        count_ = prepare("UPDATE saves SET count = count + 1");
         run("PRAGMA user_version = 1");  // a write, so that a store that takes none is found out before play begins
         sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     }
@@ -127,14 +154,37 @@ public:
                 check(std::visit([this](const auto& held) { return bindValue(write_.get(), 2, held); }, value));
                 check(sqlite3_step(write_.get()));
             }
+            sqlite3_reset(count_.get());
+            check(sqlite3_step(count_.get()));
             run("COMMIT");
+            ++saves_;
         } catch (const StoreError&) {
             sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
         }
     }
 
+    long long saves() const { return saves_; }
+
+    // The copy is a plain store of its own, made by SQLite from one consistent read of this one.
+    void copyInto(const fs::path& target) {
+        const Statement copying = prepare("VACUUM INTO ?");
+        const std::string name = target.string();
+        check(bindValue(copying.get(), 1, name));
+        check(sqlite3_step(copying.get()));
+    }
+
 private:
+    // A store from before saves were counted has none.
+    long long countedSaves() {
+        const Statement table = prepare("SELECT count(*) FROM sqlite_schema WHERE name = 'saves'");
+        check(sqlite3_step(table.get()));
+        if (sqlite3_column_int(table.get(), 0) == 0) return 0;
+        const Statement count = prepare("SELECT max(count) FROM saves");
+        check(sqlite3_step(count.get()));
+        return sqlite3_column_int64(count.get(), 0);
+    }
+
     // The statements are fixed, so a plain error means that the file does not hold our table.
     int check(int status) const {
         if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return status;
@@ -153,24 +203,43 @@ private:
 
     fs::path file_;
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection_{nullptr, sqlite3_close};
-    Statement write_{nullptr, sqlite3_finalize};
+    Statement write_{nullptr, sqlite3_finalize}, count_{nullptr, sqlite3_finalize};
+    long long saves_ = 0;
 };
 
-SqliteStore::SqliteStore(const fs::path& folder) {
+SqliteStore::SqliteStore(const fs::path& folder) : folder_(fs::absolute(folder)) {
     std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) throw unwritable(folder, error.message());
-    lock_ = std::make_unique<FolderLock>(folder);
-    const fs::path file = fs::absolute(folder / fileName);
+    fs::create_directories(folder_, error);
+    if (error) throw unwritable(folder_, error.message());
+    lock_ = std::make_unique<FolderLock>(folder_);
+    const fs::path file = folder_ / fileName, copy = folder_ / copyName;
+    fs::remove(besides(copy), error);
+    fs::remove(besides(file), error);
+    std::optional<long long> copySaves;
+    if (fs::exists(copy)) {
+        try {
+            copySaves = Database(copy, 0, true).saves();
+        } catch (const Damaged&) {
+            copySetAside_ = moveAside(copy);
+        }
+    }
     try {
-        database_ = std::make_unique<Database>(file);
+        database_ = std::make_unique<Database>(file, copySaves.value_or(0));
     } catch (const Damaged&) {
         setAside_ = moveAside(file);
-        database_ = std::make_unique<Database>(file);
+        if (copySaves) {
+            fs::copy_file(copy, besides(file));
+            replaceWithSynced(besides(file), file);
+            restored_ = true;
+        }
+        database_ = std::make_unique<Database>(file, 0);
     }
+    if (!copySaves || restored_) keepCopy();
 }
 
-SqliteStore::~SqliteStore() = default;
+SqliteStore::~SqliteStore() {
+    keepCopy();
+}
 
 PreferenceMap SqliteStore::load() {
     return database_->load();
@@ -178,6 +247,40 @@ PreferenceMap SqliteStore::load() {
 
 void SqliteStore::save(const PreferenceMap& changes) {
     database_->save(changes);
+}
+
+// A kill or a full disk while copying leaves the copy before whole.
+bool SqliteStore::keepCopy() {
+    const fs::path copy = folder_ / copyName, written = besides(copy);
+    std::error_code error;
+    try {
+        fs::remove(written);
+        database_->copyInto(written);
+        replaceWithSynced(written, copy);
+        return true;
+    } catch (const std::exception&) {
+        fs::remove(written, error);
+        return false;
+    }
+}
+
+long long SqliteStore::saves() const {
+    return database_->saves();
+}
+
+std::string SqliteStore::report() const {
+    std::string found;
+    if (setAside_) {
+        found = "The saved game was damaged and is kept as " + setAside_->string() +
+                (restored_ ? "; the game came back to its last good copy"
+                           : "; there was no good copy, so a new one was begun");
+    }
+    if (copySetAside_) {
+        found += (found.empty() ? "" : ". ") +
+                 std::string("The last good copy of the saved game was damaged and is kept as ") +
+                 copySetAside_->string();
+    }
+    return found;
 }
 
 }  // namespace vellorin

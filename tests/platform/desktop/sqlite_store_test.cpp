@@ -22,6 +22,8 @@ std::string contentsOf(const fs::path& file) {
     return bytes.str();
 }
 
+using testing::HasSubstr;
+
 auto failsAs(StoreError::Cause cause) {
     return testing::Throws<StoreError>(testing::Field(&StoreError::cause, cause));
 }
@@ -50,7 +52,7 @@ TEST_F(Store, KeepsEachValueWithItsTypeAndLeavesOutWhatFitsNone) {
     EXPECT_FALSE(store.setAside());
 }
 
-TEST_F(Store, EveryDamagedStoreIsKeptUnderANameOfItsOwn) {
+TEST_F(Store, EveryDamagedStoreIsKeptUnderANameOfItsOwnAndTheGameComesBackToItsCopy) {
     const std::vector<std::function<void()>> damages{
         [&] { std::ofstream(file) << std::string(5000, '?'); },
         [&] { fs::resize_file(file, 5000); },
@@ -63,12 +65,79 @@ TEST_F(Store, EveryDamagedStoreIsKeptUnderANameOfItsOwn) {
         const std::string damaged = contentsOf(file);
         SqliteStore store(folder);
         ASSERT_TRUE(store.setAside()) << "damage " << kept.size();
+        EXPECT_TRUE(store.restored());
         kept[*store.setAside()] = damaged;
-        EXPECT_THAT(store.load(), testing::IsEmpty());
-        store.save(saved);
+        EXPECT_EQ(store.load(), saved);
     }
     EXPECT_EQ(kept.size(), damages.size());
     for (const auto& [name, damaged] : kept) EXPECT_TRUE(contentsOf(name) == damaged) << name;
+}
+
+// After a kill the whole store may lie in its log, which SQLite would then read as far as it is whole.
+TEST_F(Store, ALogCutOrDamagedAfterAKillIsSetAsideAndTheGameComesBackToItsCopy) {
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> damages{
+        {"cut", [](const fs::path& log) { fs::resize_file(log, 32); }},
+        {"emptied", [](const fs::path& log) { fs::resize_file(log, 0); }},
+        {"flipped", [](const fs::path& log) { std::fstream(log, std::ios::in | std::ios::out).seekp(100) << "\x5a"; }},
+    };
+    const fs::path log = file.string() + "-wal";
+    for (int round = 0; const auto& [name, damage] : damages) {
+        const PreferenceMap copied{{"coins", ++round}};
+        const pid_t victim = fork();
+        if (victim == 0) {
+            SqliteStore store(folder);
+            store.save(copied);
+            store.keepCopy();
+            store.save({{"coins", 1000}});
+            std::raise(SIGKILL);
+        }
+        waitpid(victim, nullptr, 0);
+        const std::string before = contentsOf(log);
+        damage(log);
+        const std::string damaged = contentsOf(log);
+        SqliteStore store(folder);
+        ASSERT_TRUE(store.setAside()) << name;
+        EXPECT_TRUE(store.restored()) << name;
+        EXPECT_EQ(store.load().at("coins"), copied.at("coins")) << name;
+        EXPECT_TRUE(contentsOf(store.setAside()->string() + "-wal") == damaged) << name;
+        EXPECT_THAT(store.report(), HasSubstr("came back to its last good copy")) << name;
+    }
+}
+
+// A kill in the middle of a write tears only the frame that it was writing.
+TEST_F(Store, ATornLastSaveIsNoDamage) {
+    const pid_t victim = fork();
+    if (victim == 0) {
+        SqliteStore store(folder);
+        store.save({{"coins", 1}});
+        store.keepCopy();
+        store.save({{"coins", 2}});
+        store.save({{"coins", 3}, {"long", std::string(20'000, 'x')}});
+        std::raise(SIGKILL);
+    }
+    waitpid(victim, nullptr, 0);
+    const fs::path log = file.string() + "-wal";
+    fs::resize_file(log, fs::file_size(log) - 3000);
+    SqliteStore store(folder);
+    EXPECT_FALSE(store.setAside());
+    EXPECT_EQ(store.load().at("coins"), Preference(2));
+    EXPECT_EQ(store.report(), "");
+}
+
+TEST_F(Store, ADamagedCopyIsSetAsideAndASoundStoreKeepsAnother) {
+    SqliteStore(folder).save({{"coins", 5}});
+    const fs::path copy = folder / SqliteStore::copyName;
+    fs::resize_file(copy, 1000);
+    {
+        SqliteStore store(folder);
+        EXPECT_FALSE(store.setAside());
+        ASSERT_TRUE(store.copySetAside());
+        EXPECT_EQ(fs::file_size(*store.copySetAside()), 1000);
+    }
+    std::ofstream(file) << std::string(5000, '?');
+    SqliteStore store(folder);
+    EXPECT_TRUE(store.restored());
+    EXPECT_EQ(store.load().at("coins"), Preference(5));
 }
 
 TEST_F(Store, ASecondCopyIsRefusedAndTheFirstGoesOn) {
@@ -92,6 +161,18 @@ TEST_F(Store, AFullDiskStoresNothingOfTheFrameAndHarmsNothing) {
     withRoomFor(0, [&] { SqliteStore store(folder); });
     withRoomFor(50'000, [&] { SqliteStore(folder).save({{"coins", 1}, {"long", std::string(100'000, 'x')}}); });
     EXPECT_EQ(SqliteStore(folder).load(), saved);
+    // Nor does a copy that does not fit.
+    {
+        SqliteStore store(folder);
+        store.save({{"long", std::string(100'000, 'x')}});
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit tight{50'000, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+        EXPECT_FALSE(store.keepCopy());
+        setrlimit(RLIMIT_FSIZE, &usual);
+    }
+    std::ofstream(file) << std::string(5000, '?');
+    EXPECT_EQ(SqliteStore(folder).load().size(), saved.size() + 1);
 }
 
 TEST_F(Store, AReadOnlyStoreIsRefusedBeforePlayBegins) {
