@@ -84,15 +84,20 @@ inline std::string lineChestsOwed(Slots machine) {
 }
 
 // Free games and a bonus game that a machine has awarded and not played yet: the spins left, the "Bonus" symbols of
-// the game, and the bet at which they pay.
-inline std::string freeGamesOwed(Slots machine) {
-    return joined("freeGamesOwed", nameOf(machine));
+// the game, and the bet at which they pay. Record 0 is the machine's own; the later ones, numbered from 1, hold what
+// challenges won and left unplayed while the machine was owed an earlier record.
+inline std::string owedRecord(std::string_view stem, Slots machine, int record) {
+    std::string key = joined(stem, nameOf(machine));
+    return record == 0 ? key : key + std::to_string(record);
 }
-inline std::string bonusOwed(Slots machine) {
-    return joined("bonusOwed", nameOf(machine));
+inline std::string freeGamesOwed(Slots machine, int record = 0) {
+    return owedRecord("freeGamesOwed", machine, record);
 }
-inline std::string featuresBet(Slots machine) {
-    return joined("featuresBet", nameOf(machine));
+inline std::string bonusOwed(Slots machine, int record = 0) {
+    return owedRecord("bonusOwed", machine, record);
+}
+inline std::string featuresBet(Slots machine, int record = 0) {
+    return owedRecord("featuresBet", machine, record);
 }
 
 // The keys of each machine's progress are in its row, in profile/machines.h.

@@ -6,6 +6,7 @@
 #include "profile/keys.h"
 #include "profile/watch.h"
 #include "progression/goals/slot_goals_data.h"
+#include "slot/owed_features.h"
 #include "store/rewared_ad_offer.h"
 
 namespace vellorin::soak {
@@ -62,9 +63,11 @@ std::vector<Family> listFamilies() {
         const std::string goal = "page" + std::to_string(page) + "slotGoal";
         std::ranges::copy(numbered(machines[page].keys.linePrefix, 28), std::back_inserter(lines));
         lineChests.push_back(keys::lineChestsOwed(machines[page].slot));
-        freeGames.push_back(keys::freeGamesOwed(machines[page].slot));
-        bonusGames.push_back(keys::bonusOwed(machines[page].slot));
-        featureBets.push_back(keys::featuresBet(machines[page].slot));
+        for (int record = 0; record < OwedFeatures::recordCount; ++record) {
+            freeGames.push_back(keys::freeGamesOwed(machines[page].slot, record));
+            bonusGames.push_back(keys::bonusOwed(machines[page].slot, record));
+            featureBets.push_back(keys::featuresBet(machines[page].slot, record));
+        }
         std::ranges::copy(numbered("S" + goal, 6), std::back_inserter(goalStates));
         std::ranges::copy(numbered("I" + goal, 6), std::back_inserter(goalCounts));
     }

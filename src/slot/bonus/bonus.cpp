@@ -50,7 +50,8 @@ void Bonus::LoadAndSpawn(std::string_view currentPath) {
 
 void Bonus::EmpezarBonus() {
     // From now on the game owes what it shows, and a closed game does not offer it again.
-    if (GameData::data->recordsFeatures()) OwedFeatures::keepBonus(profile().currentSlot, 0);
+    if (GameData::data->recordsFeatures())
+        OwedFeatures::keepBonus(profile().currentSlot, GameData::data->featureRecord(), 0);
     playSound(GameSounds::buttonOk);
     OffSlot();
     bonusManager->DesactivePopUpInicio();
