@@ -99,6 +99,10 @@ inline std::string bonusOwed(Slots machine, int record = 0) {
 inline std::string featuresBet(Slots machine, int record = 0) {
     return owedRecord("featuresBet", machine, record);
 }
+// A bonus game of the record that has begun and not shown its result (see slot/bonus/bonus_in_play.h).
+inline std::string bonusInPlay(Slots machine, int record = 0) {
+    return owedRecord("bonusInPlay", machine, record);
+}
 
 // The keys of each machine's progress are in its row, in profile/machines.h.
 

@@ -256,7 +256,11 @@ bool GameData::offerOwedFeatures() {
     interApuesta = owed.multiplier;
     freeSpinsOwed_ = owed.freeSpins;
     salioTirosGratis = owed.freeSpins > 0;
-    salioBonus = owed.bonusScatters > 0;
+    bonusToTakeUp_ = BonusInPlay::read(owed.bonusInPlay, bonus->thisGame, bonus->diamantesGO.size(), CurrentBET());
+    // What no game can have stored is cut away; what it had shown has been paid.
+    if (!bonusToTakeUp_ && !owed.bonusInPlay.empty()) OwedFeatures::keepBonusInPlay(profile().currentSlot, 0, {});
+    salioBonus = owed.bonusScatters > 0 || bonusToTakeUp_;
+    if (!salioTirosGratis && !salioBonus) return offerOwedFeatures();
     cantidadBonus = owed.bonusScatters;
     GameManager::gameManager->allowBack(false);
     FinishCurrentSpin();
@@ -297,8 +301,14 @@ void GameData::FreeGames_FreeGamesFinished(int totalFreeGamesAward) {
 void GameData::startBonusGame() {
     applaudFeature();
     bonusRunning_ = true;
-    bonusCoinsOwed_ = 0;
-    bonus->ActivarBonus(cantidadBonus);
+    if (bonusToTakeUp_) {
+        // What it has shown is owed already.
+        bonusCoinsOwed_ = bonusToTakeUp_->shown().coins;
+        bonus->takeUpBonus(*std::exchange(bonusToTakeUp_, std::nullopt));
+    } else {
+        bonusCoinsOwed_ = 0;
+        bonus->ActivarBonus(cantidadBonus);
+    }
     bonus->BonusFinished.subscribe(*this, &GameData::Bonus_BonusFinished);
     logLine("pongo el handler");
 }

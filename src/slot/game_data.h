@@ -8,11 +8,13 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/behaviour.h"
 #include "slot/bets.h"
+#include "slot/bonus/bonus_in_play.h"
 
 namespace vellorin {
 
@@ -159,6 +161,7 @@ private:
     std::vector<LinePay> awardsPay;
     Booked booked_;
     int bonusCoinsOwed_ = 0;
+    std::optional<BonusInPlay> bonusToTakeUp_;  // a bonus game that a closed game left in the middle
     Ref<ChallengeGame> challengeGame;
     bool challengeModeOn = false, challengeWin = false;
     bool challengeLost = false;  // the time is up

@@ -16,6 +16,7 @@ void store(Slots machine, int record, const OwedFeatures& owed) {
     OwedFeatures::keepFreeSpins(machine, record, owed.freeSpins);
     OwedFeatures::keepBonus(machine, record, owed.bonusScatters);
     OwedFeatures::keepBet(machine, record, owed.multiplier);
+    OwedFeatures::keepBonusInPlay(machine, record, owed.bonusInPlay);
 }
 
 }  // namespace
@@ -26,7 +27,8 @@ OwedFeatures OwedFeatures::of(Slots machine, int record) {
     const int multiplier = prefs().getInt(keys::featuresBet(machine, record), 1);
     return {.freeSpins = std::clamp(prefs().getInt(keys::freeGamesOwed(machine, record), 0), 0, mostFreeSpins),
             .bonusScatters = std::clamp(prefs().getInt(keys::bonusOwed(machine, record), 0), 0, mostScatters),
-            .multiplier = stakeOf(multiplier) > 0 ? multiplier : 1};
+            .multiplier = stakeOf(multiplier) > 0 ? multiplier : 1,
+            .bonusInPlay = prefs().getString(keys::bonusInPlay(machine, record))};
 }
 
 void OwedFeatures::keepFreeSpins(Slots machine, int record, int left) {
@@ -39,6 +41,10 @@ void OwedFeatures::keepBonus(Slots machine, int record, int scatters) {
 
 void OwedFeatures::keepBet(Slots machine, int record, int multiplier) {
     prefs().setInt(keys::featuresBet(machine, record), multiplier);
+}
+
+void OwedFeatures::keepBonusInPlay(Slots machine, int record, const std::string& game) {
+    prefs().setString(keys::bonusInPlay(machine, record), game);
 }
 
 int OwedFeatures::firstEmpty(Slots machine) {

@@ -9,6 +9,8 @@
 // its records one after another, the first first.
 #pragma once
 
+#include <string>
+
 #include "profile/machines.h"
 
 namespace vellorin {
@@ -16,17 +18,19 @@ namespace vellorin {
 struct OwedFeatures {
     static constexpr int recordCount = 4;
 
-    int freeSpins = 0;      // still to be played
-    int bonusScatters = 0;  // the "Bonus" symbols that won a game not yet begun; 0 for none
-    int multiplier = 1;     // the bet of the spin that won them
+    int freeSpins = 0;        // still to be played
+    int bonusScatters = 0;    // the "Bonus" symbols that won a game not yet begun; 0 for none
+    int multiplier = 1;       // the bet of the spin that won them
+    std::string bonusInPlay;  // a bonus game begun and not finished, as bonus_in_play.h stores it
 
-    bool any() const { return freeSpins > 0 || bonusScatters > 0; }
+    bool any() const { return freeSpins > 0 || bonusScatters > 0 || !bonusInPlay.empty(); }
 
     // What a damaged store holds beyond what one spin can award is cut down to that.
     static OwedFeatures of(Slots machine, int record = 0);
     static void keepFreeSpins(Slots machine, int record, int left);
     static void keepBonus(Slots machine, int record, int scatters);
     static void keepBet(Slots machine, int record, int multiplier);
+    static void keepBonusInPlay(Slots machine, int record, const std::string& game);
     // The first record that holds nothing, or -1 when every one holds something.
     static int firstEmpty(Slots machine);
     // Moves the records that hold something to the front, in their order, so that record 0 is the next to play.

@@ -69,7 +69,7 @@ TEST_F(UnplayedFeatures, FreeGamesLeftByAKillAreOfferedAgainAndEachSpinIsPlayedO
 }
 
 // A bonus game that a kill leaves at its start pop-up is offered again, with prizes by the stake that won it. Once it
-// has begun, a kill keeps what it has shown and ends it.
+// has begun, a kill keeps what it has shown, and the game is offered again with what it had left.
 TEST_F(UnplayedFeatures, ABonusGameLeftByAKillIsOfferedAgainUntilItBegins) {
     enter({{"Bet_", "2"}});
     const Grid grid = cue([](const Grid& g) { return has(symbol::Bonus, g) && !has(symbol::Free, g); });
@@ -101,7 +101,8 @@ TEST_F(UnplayedFeatures, ABonusGameLeftByAKillIsOfferedAgainUntilItBegins) {
     restart();
     EXPECT_EQ(money(), due);
     EXPECT_EQ(profile().Diamond(), diamonds);
-    nothingIsOfferedAgain();
+    walkInto(Slots::FruitSlot);
+    waitFor("StartBonusGame");
 }
 
 // A challenge's spins leave a newcomer's count at 0, so a game it won can wait for a player who has not spun yet.
