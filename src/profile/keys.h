@@ -19,6 +19,8 @@ inline std::string joined(std::string_view stem, std::string_view suffix) {
 inline constexpr StoredInt money{"money", absent};
 inline constexpr StoredInt diamond{"diamond", absent};
 inline constexpr StoredInt stars{"stars"};
+// The newcomer's introduction waits for the free games or bonus game offered when the machine was first entered.
+inline constexpr StoredFlag introductionPutOff{"introductionPutOff"};
 inline constexpr StoredInt coinsOwed{"coinsOwed"};        // won in a machine and not credited yet
 inline constexpr StoredInt diamondsOwed{"diamondsOwed"};  // won in a bonus game and not credited yet
 inline constexpr StoredInt starsOwed{"starsOwed"};

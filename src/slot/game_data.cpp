@@ -340,6 +340,7 @@ void GameData::finishFeature() {
     ChallengeFinishSpinWin();
     GameManager& manager = *GameManager::gameManager;
     manager.allowBack(true);
+    manager.introduce();
     if (!manager.challengeMode && profile().SpinPoints() >= spinsPerSession) {
         spinBar->OnBarFull();
         manager.ActiveBlackenAfterBonusOrFreeGames();

@@ -112,5 +112,27 @@ TEST_F(UnplayedFeatures, ABonusGameOfferedAgainComesBeforeTheNewcomersIntroducti
     waitFor(pickControl, 5s);
 }
 
+// A newcomer whose first visit begins with free games left by a closed game gets the introduction once they are
+// over, even when the game is closed again in their middle and the free spins have raised the count of spins.
+TEST_F(UnplayedFeatures, TheNewcomersIntroductionComesAfterTheFreeGamesThatPutItOff) {
+    killedAfter([&](std::string&) {
+        enter({{"CurrentSession", 0}, {"spinPoints", 0}, {keys::freeGamesOwed(Slots::FruitSlot), 4}});
+        tapWhenReady("StartFreeGames");
+        waitUntil([&] { return hasText("FREE GAMES 2"); }, 60s);
+    });
+    walkInto(Slots::FruitSlot);
+    tapWhenReady("StartFreeGames");
+    waitUntil([&] { return game().tap("B_Spin"), hasControl("FinishAll"); }, 120s);
+    EXPECT_GT(storedInt("spinPoints"), 0);
+    tap("FinishAll");
+    tapWhenReady("B_buttonNext", 10s);
+    EXPECT_TRUE(hasText("SPIN CHEST")) << screen();
+    spin();
+    restart();
+    walkInto(Slots::FruitSlot);
+    wait(5s);
+    EXPECT_FALSE(hasControl("B_buttonNext")) << "the introduction came once";
+}
+
 }  // namespace
 }  // namespace vellorin

@@ -25,7 +25,7 @@ constexpr std::array singleKeys{
     "ChallengePlayingSessions", "ChallengeResultsGroups", "charactersChallenges", "coinsOwed",
     "countBosterLevelCharacter", "countChestSaved", "CountTimesToInit", "currentlevel", "CurrentLote",
     "CurrentSession", "DailyPresentation", "diamond", "GiftsForYou", "GoalFiveSpinChestCheck", "GoalThreeChallenges",
-    "GoToComment", "HowOftenCommentGame", "IddleFriendNotify", "initResultPath", "intercambiarSimbolos",
+    "GoToComment", "HowOftenCommentGame", "IddleFriendNotify", "initResultPath", "introductionPutOff", "intercambiarSimbolos",
     "MainCharacter", "MaxChestCount", "MaxChestDesbloqueado", "MaxChestMaximum", "MaximumGift", "MiniTurboCount",
     "moneditasComment", "money", "moverColumna", "music", "myIdiom", "OnlyGoToCollect", "PayMaxRecently",
     "PlayingSessions", "ponerUnWild", "powerUp1Maximum", "resultsGroups", "resultWonsCount", "SendToWorkACharacter",
