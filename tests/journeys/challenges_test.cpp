@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "progression/challenges/challenge_game.h"
 #include "support/machine_journey.h"
 
@@ -115,6 +117,49 @@ TEST_F(Challenge, FeaturesOwedBeforeAChallengeOutlastTheOnesItPlays) {
     walkInto(slot);
     tapWhenReady("StartFreeGames");
     EXPECT_TRUE(hasText("FREE GAMES 4")) << screen();
+}
+
+// A game closed at the start of free games that a challenge won, in a machine that was owed free games before, owes
+// both series: each is offered at the next visit, at the bet that won it, one after the other, and neither twice.
+TEST_F(Challenge, AKillInAChallengesFreeGamesOwesThemBesideTheOlderOnes) {
+    PreferenceMap owed{{"ChallengeCurrentSession", 3}};
+    for (const MachineRow& row : machines)
+        owed.insert({{keys::freeGamesOwed(row.slot), 5}, {keys::featuresBet(row.slot), 1}});
+    const std::string shown = killedAfter([&](std::string& note) {
+        playFor(outOfReach, owed);
+        tap("ChangeBit(2)");
+        const Grid grid = cue([](const Grid& g) { return has(symbol::Free, g) && !has(symbol::Bonus, g); });
+        spin();
+        waitFor("StartFreeGames", 60s);
+        note = std::to_string(static_cast<int>(profile().currentSlot)) + " " +
+               std::to_string(CheckTotal(symbol::Free, grid)) + " " + std::to_string(money());
+    });
+    std::istringstream read(shown);
+    int slotNumber = 0, won = 0, due = 0;
+    read >> slotNumber >> won >> due;
+    const auto slot = static_cast<Slots>(slotNumber);
+    EXPECT_EQ(storedInt(keys::freeGamesOwed(slot)), 5);
+
+    walkInto(slot);
+    for (const auto& [spins, bet] : {std::pair(5, 1), std::pair(won, 2)}) {
+        tapWhenReady("StartFreeGames");
+        EXPECT_TRUE(hasText("FREE GAMES " + std::to_string(spins))) << screen();
+        spinsEnded = tally = 0;
+        keepTally();
+        waitUntil([&] { return game().tap("B_Spin"), hasControl("FinishAll"); }, 120s);
+        EXPECT_EQ(spinsEnded, spins);
+        tap("FinishAll");
+        wait(3s);
+        machine().spinFinished.leave(machine());
+        due += bet * tally;
+        EXPECT_EQ(money(), due) << "after the series of " << spins;
+    }
+    EXPECT_FALSE(hasControl("StartFreeGames"));
+    restart();
+    walkInto(slot);
+    wait(3s);
+    EXPECT_FALSE(hasControl("StartFreeGames")) << screen();
+    EXPECT_EQ(money(), due);
 }
 
 TEST_F(Challenge, APowerUpCanReachTheGoal) {
