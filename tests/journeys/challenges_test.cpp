@@ -174,6 +174,25 @@ TEST_F(Challenge, APowerUpCanReachTheGoal) {
     EXPECT_EQ(money(), savings - fee - stake + onMoneyBar());
 }
 
+// No lesson runs in a challenge, yet its fifth and tenth spins in the first two sessions are kept for the lesson that
+// would: a losing one leaves the power-ups unusable, as any other losing spin does not.
+TEST_F(Challenge, InTheFirstTwoSessionsTheSpinsOfTheLessonLeaveThePowerUpsUnusable) {
+    playFor(outOfReach, {{"CurrentSession", 1}});
+    for (const std::size_t count : {4, 5, 10}) {
+        for (int session = 4; session < 20; ++session) {
+            keys::challengeSession.set(session);
+            SpecificResult::instance->ResetResults();
+            if (winsNothing(*SpecificResult::instance->sessionList()[count])) break;
+        }
+        profile().SetSpinPoints(static_cast<int>(count) - 1);
+        spin();
+        wait(1.2s);
+        // A usable wild waits for its cell; an unusable one only says no.
+        tap("SpendThis(2)");
+        EXPECT_EQ(hasControl("TocasteEstaCarta(7)"), count == 4) << "spin " << count;
+    }
+}
+
 TEST_F(Challenge, AfterTheClockTheFirstLosingSpinLosesAndARematchStartsAfresh) {
     playFor(outOfReach);
     wait(20.5s);
