@@ -353,6 +353,8 @@ TEST_P(EveryBonusGame, AGameClosedAfterTwoWinsIsTakenUpWhereItWas) {
         enter(GetParam().machine);
         startGame();
         playWell(2);
+        // The clock goes on between picks, and closing the game must not give that time back.
+        wait(1.2s);
         std::ostringstream out;
         out << due.coins << ' ' << due.diamonds << ' ' << bonus().m_CantidadDeToques << ' '
             << GetParam().seconds - secondsPlayed();
@@ -387,7 +389,9 @@ TEST_P(EveryBonusGame, AGameClosedAfterTwoWinsIsTakenUpWhereItWas) {
     watchPicks();
     playWell();
     if (GetParam().seconds > 0) {
-        EXPECT_NEAR(secondsPlayed(), secondsLeft, 0.2);
+        // It is stored every half second by what it will have left then.
+        EXPECT_LE(secondsPlayed(), secondsLeft + 0.05);
+        EXPECT_GE(secondsPlayed(), secondsLeft - 0.6);
     }
     EXPECT_GE(wins, GetParam().seconds > 0 ? 1 : picksLeft);
     waitFor("FinishBonus");

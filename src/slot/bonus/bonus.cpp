@@ -19,6 +19,7 @@ constexpr float egyptSandSpeed = 0.2f;
 constexpr std::pair<int, float> pirateSandSpeeds[]{{3, 0.09f}, {4, 0.07f}, {5, 0.05f}};  // by the picks
 constexpr Seconds lastBarrelsTime = 2s;     // barrels can still be broken this long after the last has appeared
 constexpr Seconds lastBlowfishTime = 4.5s;  // no blowfish appears this close to the end
+constexpr Seconds clockKeptEvery = 0.5s;    // a timed game's time left is stored this often
 
 GameManager& host() {
     return *GameManager::gameManager;
@@ -82,6 +83,7 @@ void Bonus::EmpezarBonus() {
     startedAt_ = gameTime();
     keepInPlay();
     startTheme();
+    if (rulesOf(thisGame).timed) keepTimeLeft();
     started.raise();
     // A game left with nothing more to pick goes on to its result.
     if (takenUp_ && m_CantidadDeToques <= 0) after(1s, [this] { TheGameFinished(); });
@@ -103,11 +105,18 @@ void Bonus::ConfiguroLosPremiosQueVanAPagar() {
     }
 }
 
-void Bonus::keepInPlay() const {
+// Every so often, by the time it will have left at the next store, so that a game closed in between comes back with
+// no more time than it had: closing the game is never a way to stop its clock.
+void Bonus::keepTimeLeft() {
+    keepInPlay(clockKeptEvery);
+    clockKept_ = after(clockKeptEvery, [this] { keepTimeLeft(); });
+}
+
+void Bonus::keepInPlay(Seconds ahead) const {
     if (!GameData::data->recordsFeatures()) return;
     BonusInPlay played{.picksLeft = m_CantidadDeToques, .wins = countPerfectBonus};
     if (rulesOf(thisGame).timed) {
-        const double left = length_.count() - (gameTime() - startedAt_);
+        const double left = length_.count() - (gameTime() - startedAt_) - ahead.count();
         played.millisecondsLeft = std::max(static_cast<int>(left * 1000), 0);
     }
     for (const auto& pick : diamantesGO) played.picks.push_back({pick->prize(), pick->state()});
@@ -161,6 +170,7 @@ void Bonus::stopSpawning() {
 }
 
 void Bonus::timeOut() {
+    clockKept_.cancel();
     if (thisGame == Pirate) {
         host().BonusThePirateExplicationTimeOut();
     } else {
@@ -173,7 +183,7 @@ void Bonus::timeOut() {
 void Bonus::CargoPremios(int money, int stars, int diamonds) {
     addToTally({.coins = money, .stars = stars, .diamonds = diamonds});
     if (money != 0 || stars != 0 || diamonds != 0) ++countPerfectBonus;
-    if (rulesOf(thisGame).timed) return keepInPlay();
+    if (rulesOf(thisGame).timed) return keepInPlay(clockKept_.pending() ? clockKeptEvery : 0s);
     --m_CantidadDeToques;
     keepInPlay();
     if (m_CantidadDeToques > 0) return sayPicksLeft();

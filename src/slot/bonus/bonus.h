@@ -64,7 +64,9 @@ private:
     void OffSlot() const;
     void OnSlot() const;
     void addToTally(const Prize& prize);
-    void keepInPlay() const;  // stores the game as it stands
+    // Stores the game as it stands, a timed one with the time that it will have left `ahead` from now.
+    void keepInPlay(Seconds ahead = {}) const;
+    void keepTimeLeft();
     void configurePicks();
 
     Ref<BonusManager> bonusManager;
@@ -72,6 +74,7 @@ private:
     int countPerfectBonus = 0, countMaximumPerfectBonus = 0;
     std::optional<BonusInPlay> takenUp_;  // the game left in the middle that this one takes up
     Seconds length_{};                    // that a timed game lasts from its start
+    Wait clockKept_;                      // the next store of a timed game's time left
     double startedAt_ = 0;
 };
 
