@@ -108,6 +108,7 @@ private:
     int voices_ = 0;
     float frameTime_ = 0;
     bool quitting_ = false;
+    bool copyDue_ = false;  // at the end of the next frame
 };
 
 Engine& engine();

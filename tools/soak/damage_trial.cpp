@@ -180,11 +180,13 @@ void playDamaged(Age age, std::uint64_t seed, Damages& damages, Coverage& covera
         throw Fault("the game came back to an older state than the last scene change after " + what);
     if (closes && saves < trace.savesAtClose) throw Fault("what was saved at the close was lost after " + what);
     if (const auto& aside = opened.setAside()) {
-        ++damages.cameBack;
+        ++(opened.readBack() ? damages.readBack : damages.cameBack);
         const fs::path kept = target == log ? fs::path(aside->string() + "-wal") : *aside;
         if (harm == Harm::absurdAmount || contentsOf(kept) != damaged)
             throw Fault("the damaged file was not set aside as it was after " + what);
-        if (!opened.restored()) throw Fault("the game did not come back to its copy after " + what);
+        if (!opened.restored() && !opened.readBack()) {
+            throw Fault("the game came back to neither its copy nor what it could read after " + what);
+        }
     } else if (harm != Harm::absurdAmount && (saves != before.saves || stored != before.values)) {
         // A log damaged or cut short after the copy reads as one that a kill tore there, which costs what came after.
         if (!inTheLog) throw Fault("the store changed unseen after " + what);

@@ -33,7 +33,7 @@ void playKilled(Age age, std::uint64_t seed, int times, Kills& kills, Coverage& 
 enum class Harm { cut, flipped, emptied, absurdAmount };
 inline constexpr int harmCount = 4;
 struct Damages {
-    int total = 0, afterAClose = 0, inTheLog = 0, cameBack = 0, readAsTorn = 0, harmless = 0;
+    int total = 0, afterAClose = 0, inTheLog = 0, cameBack = 0, readBack = 0, readAsTorn = 0, harmless = 0;
     std::array<int, harmCount> byHarm{};
 };
 

@@ -46,7 +46,10 @@ protected:
 };
 
 TEST_F(Store, KeepsEachValueWithItsTypeAndLeavesOutWhatFitsNone) {
-    runSql("INSERT INTO preferences VALUES ('huge', 1 << 40), ('vast', 1e300), ('blob', x'00ff'), ('none', NULL)");
+    // As a store from before the digest, which is taken as it is found.
+    runSql(
+        "INSERT INTO preferences VALUES ('huge', 1 << 40), ('vast', 1e300), ('blob', x'00ff'), ('none', NULL);"
+        "ALTER TABLE saves DROP COLUMN digest");
     SqliteStore store(folder);
     EXPECT_EQ(store.load(), saved);
     EXPECT_FALSE(store.setAside());
@@ -71,6 +74,41 @@ TEST_F(Store, EveryDamagedStoreIsKeptUnderANameOfItsOwnAndTheGameComesBackToItsC
     }
     EXPECT_EQ(kept.size(), damages.size());
     for (const auto& [name, damaged] : kept) EXPECT_TRUE(contentsOf(name) == damaged) << name;
+}
+
+// SQLite's own check reads the structure of the file and not the values in it.
+TEST_F(Store, AValueChangedOnDiskIsFoundByTheDigestInTheStoreAndInTheCopy) {
+    SqliteStore(folder).save({{"coins", 123456789}});
+    const auto changeTheValue = [](const fs::path& damaged) {
+        std::string bytes = contentsOf(damaged);
+        const std::string number{'\x07', '\x5b', '\xcd', '\x15'};  // 123456789, as SQLite writes it
+        ASSERT_NE(bytes.find(number), std::string::npos);
+        bytes[bytes.find(number) + 3] ^= 0x40;
+        std::ofstream(damaged, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    changeTheValue(file);
+    {
+        SqliteStore store(folder);
+        ASSERT_TRUE(store.setAside());
+        EXPECT_TRUE(store.restored());
+        EXPECT_EQ(store.load().at("coins"), Preference(123456789));
+    }
+    changeTheValue(folder / SqliteStore::copyName);
+    SqliteStore store(folder);
+    EXPECT_FALSE(store.setAside());
+    EXPECT_TRUE(store.copySetAside());
+    EXPECT_EQ(store.load().at("coins"), Preference(123456789));
+}
+
+TEST_F(Store, AStoreFromBeforeTheDigestIsTakenAsItIsAndGetsOne) {
+    runSql("ALTER TABLE saves DROP COLUMN digest; UPDATE preferences SET value = 8 WHERE key = 'coins'");
+    PreferenceMap changed = saved;
+    changed["coins"] = 8;
+    EXPECT_EQ(SqliteStore(folder).load(), changed);
+    runSql("UPDATE preferences SET value = 9 WHERE key = 'coins'");
+    SqliteStore store(folder);
+    EXPECT_TRUE(store.setAside());
+    EXPECT_EQ(store.load(), changed);
 }
 
 // After a kill the whole store may lie in its log, which SQLite would then read as far as it is whole.
@@ -101,6 +139,41 @@ TEST_F(Store, ALogCutOrDamagedAfterAKillIsSetAsideAndTheGameComesBackToItsCopy) 
         EXPECT_EQ(store.load().at("coins"), copied.at("coins")) << name;
         EXPECT_TRUE(contentsOf(store.setAside()->string() + "-wal") == damaged) << name;
         EXPECT_THAT(store.report(), HasSubstr("came back to its last good copy")) << name;
+    }
+}
+
+// Saves after the copy lie in the log alone; damage in a frame of it hides the later ones from SQLite.
+TEST_F(Store, ALogDamagedAfterTheCopyIsSetAsideAndTheGameComesBackToTheNewerOfTheCopyAndWhatCanBeRead) {
+    const fs::path log = file.string() + "-wal";
+    for (const int copiedAt : {1, 19}) {
+        const pid_t victim = fork();
+        if (victim == 0) {
+            SqliteStore store(folder);
+            for (int coins = 1; coins <= 20; ++coins) {
+                store.save({{"coins", coins}});
+                if (coins == copiedAt) store.keepCopy();
+            }
+            std::raise(SIGKILL);
+        }
+        waitpid(victim, nullptr, 0);
+        constexpr std::size_t frame = 24 + 4096;
+        const std::size_t middle = 32 + (fs::file_size(log) - 32) / frame / 2 * frame + 24 + 100;
+        std::fstream(log, std::ios::in | std::ios::out | std::ios::binary).seekp(middle) << "\x5a";
+        const std::string damaged = contentsOf(log);
+        SqliteStore store(folder);
+        ASSERT_TRUE(store.setAside()) << copiedAt;
+        EXPECT_TRUE(store.logDamaged());
+        const int coins = std::get<int>(store.load().at("coins"));
+        if (copiedAt == 1) {
+            EXPECT_TRUE(store.readBack());
+            EXPECT_GT(coins, copiedAt);
+            EXPECT_LT(coins, 20);
+        } else {
+            EXPECT_TRUE(store.restored());
+            EXPECT_EQ(coins, copiedAt);
+        }
+        EXPECT_TRUE(contentsOf(store.setAside()->string() + "-wal") == damaged) << copiedAt;
+        EXPECT_THAT(store.report(), HasSubstr("log of the saved game was damaged")) << copiedAt;
     }
 }
 
