@@ -83,6 +83,11 @@ inline std::string lineChestsOwed(Slots machine) {
     return joined("lineChestsOwed", nameOf(machine));
 }
 
+// What a chest on show has dealt, until its collect pays it (see progression/chests/dealt_chests.h).
+inline constexpr StoredText spinChestDealt{"spinChestDealt", ""};
+inline constexpr std::array<StoredText, 3> offerCardDealt{
+    {{"bronzeOfferCardDealt", ""}, {"silverOfferCardDealt", ""}, {"goldOfferCardDealt", ""}}};
+
 // Free games and a bonus game that a machine has awarded and not played yet: the spins left, the "Bonus" symbols of
 // the game, and the bet at which they pay.
 inline std::string freeGamesOwed(Slots machine) {

@@ -30,6 +30,8 @@ constexpr std::array singleKeys{
     "PlayingSessions", "ponerUnWild", "powerUp1Maximum", "resultsGroups", "resultWonsCount", "SendToWorkACharacter",
     "SilverACharacter", "silverCharacterHowLong", "SlotsStatus", "sounds", "spinPoints", "spinPointsAfterChallenge", "stars", "StoreChestOwed",
     "diamondsOwed", "starsOwed",
+    "spinChestDealt",
+    "bronzeOfferCardDealt", "silverOfferCardDealt", "goldOfferCardDealt",
     "TurboCount", "TutoInit", "UnfinishedTestPurchases", "ValueBubbleBonus", "VIPPasaporteTimeSaved", "VipPassport",
     "vipPassportFree10Minutes", "wonIHaveToPay"};
 // clang-format on

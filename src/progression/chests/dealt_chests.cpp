@@ -1,0 +1,73 @@
+#include "progression/chests/dealt_chests.h"
+
+#include <charconv>
+
+#include "profile/keys.h"
+#include "profile/user_data.h"
+
+namespace vellorin::dealt {
+namespace {
+
+// A record is its fields joined by this, which no card's name holds.
+constexpr char separator = '|';
+
+std::vector<std::string_view> fieldsOf(std::string_view record) {
+    std::vector<std::string_view> fields;
+    while (!record.empty()) {
+        const std::size_t end = std::min(record.find(separator), record.size());
+        fields.push_back(record.substr(0, end));
+        record.remove_prefix(std::min(end + 1, record.size()));
+    }
+    return fields;
+}
+
+std::optional<int> numberOf(std::string_view field) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (error != std::errc{} || end != field.data() + field.size()) return std::nullopt;
+    return value;
+}
+
+// A card of the roster that has this quality, or none.
+Ref<CharacterCard> cardOf(std::string_view name, QualityCardCharacter quality) {
+    Ref<CharacterCard> card = profile().GetCardFromAllCharacters(name);
+    if (!card || card->m_qualityCard != quality) return nullptr;
+    return card;
+}
+
+}  // namespace
+
+std::optional<SpinChestDeal> spinChest(bool silver) {
+    const std::string record = keys::spinChestDealt.get();
+    const std::vector<std::string_view> fields = fieldsOf(record);
+    if (fields.size() != 4) return std::nullopt;
+    const auto stars = numberOf(fields[0]), coins = numberOf(fields[1]), diamonds = numberOf(fields[2]);
+    const Ref<CharacterCard> card =
+        cardOf(fields[3], silver ? QualityCardCharacter::silver : QualityCardCharacter::bronze);
+    if (!stars || !coins || !diamonds || !card) return std::nullopt;
+    return SpinChestDeal{*stars, *coins, *diamonds, card};
+}
+
+void keep(const SpinChestDeal& deal) {
+    const std::string record = std::to_string(deal.stars) + separator + std::to_string(deal.coins) + separator +
+                               std::to_string(deal.diamonds) + separator + deal.card->m_nameCard;
+    keys::spinChestDealt.set(record);
+}
+
+void strikeSpinChest() {
+    keys::spinChestDealt.set("");
+}
+
+Ref<CharacterCard> offerCard(QualityCardCharacter quality) {
+    return cardOf(keys::offerCardDealt.at(static_cast<std::size_t>(quality)).get(), quality);
+}
+
+void keepOfferCard(QualityCardCharacter quality, const CharacterCard& card) {
+    keys::offerCardDealt.at(static_cast<std::size_t>(quality)).set(card.m_nameCard);
+}
+
+void strikeOfferCard(QualityCardCharacter quality) {
+    keys::offerCardDealt.at(static_cast<std::size_t>(quality)).set("");
+}
+
+}  // namespace vellorin::dealt
