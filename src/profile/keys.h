@@ -87,6 +87,9 @@ inline std::string lineChestsOwed(Slots machine) {
 inline constexpr StoredText spinChestDealt{"spinChestDealt", ""};
 inline constexpr std::array<StoredText, 3> offerCardDealt{
     {{"bronzeOfferCardDealt", ""}, {"silverOfferCardDealt", ""}, {"goldOfferCardDealt", ""}}};
+inline std::string lineChestDealt(Slots machine) {
+    return joined("lineChestDealt", nameOf(machine));
+}
 
 // Free games and a bonus game that a machine has awarded and not played yet: the spins left, the "Bonus" symbols of
 // the game, and the bet at which they pay.

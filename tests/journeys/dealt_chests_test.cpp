@@ -124,6 +124,39 @@ TEST_F(ChestsDealtOnce, ASpinChestKilledAtAnyTouchOpensAgainWithWhatItShowed) {
     }
 }
 
+// The lines bar's first chest, in Fruits with four pearls and three lines to add: the line bought fills the bar.
+TEST_F(ChestsDealtOnce, ALineChestKilledBeforeItsCollectPaysTheDiamondsItShowed) {
+    for (const Seconds settle : {Seconds(0), Seconds(0.5), Seconds(3)}) {
+        SCOPED_TRACE(settle.count());
+        const std::string shown = killedAfter([&](std::string& note) {
+            arriveAsVeteran({{"barLineFruitSlot", 4},
+                             {"linePointsFruitSlot", 3},
+                             {"linesUpdateRewardFruitSlot", 0},
+                             {"yourLineasFruitSlot6", 0}});
+            enterFruits();
+            tap("OpenLines");
+            tapWhenReady("ActivePopUpBuy(0)");
+            tapWhenReady("B_TryToBuyTheLine");
+            waitUntil([&] { return !amountOnShow().empty() && chests().showingChest(); });
+            note = amountOnShow();
+            wait(settle);
+        });
+        ASSERT_THAT(shown, StartsWith("+"));
+        EXPECT_EQ(storedInt("diamond"), gems);
+        enterFruits();
+        waitUntil([&] { return chests().showingChest() && !amountOnShow().empty(); });
+        EXPECT_EQ(amountOnShow(), shown);
+        collectChest();
+        EXPECT_EQ(storedInt("diamond"), gems + std::stoi(shown.substr(1)));
+        restart();
+        enterFruits();
+        wait(6s);
+        EXPECT_FALSE(chests().showingChest()) << screen();
+        EXPECT_EQ(storedInt("diamond"), gems + std::stoi(shown.substr(1)));
+        EXPECT_EQ(storedInt("lineChestsOwedFruitSlot"), 0);
+    }
+}
+
 // A special offer bought with money and killed on its card: the store delivers it again, with the same card.
 TEST_F(ChestsDealtOnce, ASpecialOfferDeliveredAgainShowsTheCardItShowed) {
     for (const int touches : {3, 4}) {
@@ -192,6 +225,22 @@ TEST_F(ChestsDealtOnce, ADamagedRecordIsDealtAfreshAndNeverRaised) {
         collectChest();
         EXPECT_LE(storedInt("money"), before.coins + 1000);
         EXPECT_EQ(storedText("spinChestDealt"), "");
+    }
+
+    for (const int stored : {117, 99, 125, 5000, -7}) {
+        SCOPED_TRACE(stored);
+        arriveAsVeteran({{"barLineFruitSlot", 0},
+                         {"linesUpdateRewardFruitSlot", 1},
+                         {"lineChestsOwedFruitSlot", 1},
+                         {"lineChestDealtFruitSlot", stored}});
+        const int before = storedInt("diamond");
+        enterFruits();
+        collectChest();
+        if (stored == 117) {
+            EXPECT_EQ(storedInt("diamond") - before, 117);
+        } else {
+            EXPECT_THAT(storedInt("diamond") - before, testing::AllOf(testing::Ge(100), testing::Le(124)));
+        }
     }
 }
 

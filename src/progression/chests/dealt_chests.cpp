@@ -58,6 +58,20 @@ void strikeSpinChest() {
     keys::spinChestDealt.set("");
 }
 
+std::optional<int> lineChest(Slots machine) {
+    const int diamonds = prefs().getInt(keys::lineChestDealt(machine), 0);
+    if (diamonds <= 0) return std::nullopt;
+    return diamonds;
+}
+
+void keepLineChest(Slots machine, int diamonds) {
+    prefs().setInt(keys::lineChestDealt(machine), diamonds);
+}
+
+void strikeLineChest(Slots machine) {
+    prefs().setInt(keys::lineChestDealt(machine), 0);
+}
+
 Ref<CharacterCard> offerCard(QualityCardCharacter quality) {
     return cardOf(keys::offerCardDealt.at(static_cast<std::size_t>(quality)).get(), quality);
 }

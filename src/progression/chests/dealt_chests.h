@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "profile/machines.h"
 #include "progression/characters/character_card.h"
 
 namespace vellorin::dealt {
@@ -20,6 +21,11 @@ struct SpinChestDeal {
 std::optional<SpinChestDeal> spinChest(bool silver);
 void keep(const SpinChestDeal& deal);
 void strikeSpinChest();
+
+// The diamonds of a machine's line chest; none when nothing is kept.
+std::optional<int> lineChest(Slots machine);
+void keepLineChest(Slots machine, int diamonds);
+void strikeLineChest(Slots machine);
 
 // The card of a special offer of the store, by quality.
 Ref<CharacterCard> offerCard(QualityCardCharacter quality);
