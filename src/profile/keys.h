@@ -85,6 +85,10 @@ inline std::string lineChestsOwed(Slots machine) {
 
 // What a chest on show has dealt, until its collect pays it (see progression/chests/dealt_chests.h).
 inline constexpr StoredText spinChestDealt{"spinChestDealt", ""};
+inline constexpr StoredText welcomeHandDealt{"welcomeHandDealt", ""};
+inline constexpr std::array<StoredText, 3> handDealt{{{"bronzeHandDealt", ""},  // by quality
+                                                      {"silverHandDealt", ""},
+                                                      {"goldHandDealt", ""}}};
 inline constexpr std::array<StoredText, 3> offerCardDealt{
     {{"bronzeOfferCardDealt", ""}, {"silverOfferCardDealt", ""}, {"goldOfferCardDealt", ""}}};
 inline std::string lineChestDealt(Slots machine) {

@@ -49,6 +49,14 @@ protected:
         }
         return {};
     }
+    // All names of cards on screen, in their order.
+    std::string handOnShow() {
+        std::string hand;
+        for (const std::string& text : game().texts()) {
+            if (profile().GetCardFromAllCharacters(text)) hand += text + ";";
+        }
+        return hand;
+    }
     std::string amountOnShow() {
         const auto texts = game().texts();
         const auto amount = std::ranges::find_if(texts, [](const std::string& text) { return text.starts_with('+'); });
@@ -76,6 +84,40 @@ protected:
             for (const std::string& text : game().texts()) shown += text + " ";
         }
         return shown;
+    }
+
+    void killWelcomeHand(bool pickFirst) {
+        const std::string hand = killedAfter([&](std::string& note) {
+            launch();
+            tapWhenReady("Next");
+            waitFor("B_GetWinnerCard(5)");
+            note = handOnShow();
+            if (!pickFirst) return;
+            tap("B_GetWinnerCard(4)");
+            waitFor("Collect");
+            note += "|" + cardOnShow();
+            wait(0.5s);
+        });
+        // The game that the phone starts next draws from a seed of its own, unlike the one that starts at once.
+        launch({.seed = 7});
+        const std::string dealt = hand.substr(0, hand.find('|'));
+        tapWhenReady("Next");
+        game().runUntil([&] { return handOnShow() == dealt || hasControl("Collect"); }, patience);
+        EXPECT_EQ(handOnShow(), dealt);
+        if (!pickFirst) tapWhenReady("B_GetWinnerCard(4)");
+        waitFor("Collect");
+        const std::string picked = cardOnShow();
+        if (pickFirst) {
+            EXPECT_EQ(picked, hand.substr(hand.find('|') + 1));
+        }
+        tap("Collect");
+        wait(1s);
+        EXPECT_EQ(storedInt(picked), 1);
+        EXPECT_EQ(profile().getCharactersThatIHave().size(), 1u);
+        restart();
+        waitFor("ClickEnterInTheGame");
+        EXPECT_FALSE(chests().showingChest()) << screen();
+        EXPECT_EQ(profile().getCharactersThatIHave().size(), 1u);
     }
 };
 
@@ -157,6 +199,49 @@ TEST_F(ChestsDealtOnce, ALineChestKilledBeforeItsCollectPaysTheDiamondsItShowed)
     }
 }
 
+// A silver chest bought for 400 diamonds, killed while its hand lies face up, or after a pick.
+TEST_F(ChestsDealtOnce, ABoughtHandKilledBeforeItsCollectIsDealtAgainWithItsPick) {
+    for (const int pick : {0, 2, 3}) {
+        SCOPED_TRACE(pick);
+        std::string picked;
+        const std::string hand = killedAfter([&](std::string& note) {
+            arriveAsVeteran();
+            tap("b_StoreOpen(0)");
+            tapWhenReady("ActiveTagCharacters");
+            tapWhenReady("B_PayCharacterSilver");
+            waitFor("B_GetWinnerCard(3)");
+            note = handOnShow();
+            if (pick == 0) return;
+            tap("B_GetWinnerCard(" + std::to_string(pick) + ")");
+            waitFor("Collect");
+            note += "|" + cardOnShow();
+            wait(0.5s);
+        });
+        const Holdings unpaid = held();
+        EXPECT_EQ(unpaid.diamonds, gems - 400);
+        const std::string dealt = hand.substr(0, hand.find('|'));
+        game().runUntil([&] { return handOnShow() == dealt || hasControl("Collect"); }, patience);
+        EXPECT_EQ(handOnShow(), dealt);
+        if (pick == 0) {
+            tapWhenReady("B_GetWinnerCard(1)");
+            picked = dealt.substr(0, dealt.find(';'));
+        } else {
+            picked = hand.substr(hand.find('|') + 1);
+        }
+        waitFor("Collect");
+        EXPECT_EQ(cardOnShow(), picked);
+        tap("Collect");
+        wait(1s);
+        Holdings expected = unpaid;
+        ++expected.levels.at(picked);
+        EXPECT_EQ(held(), expected);
+        restart();
+        wait(2s);
+        EXPECT_FALSE(chests().showingChest()) << screen();
+        EXPECT_EQ(held(), expected);
+    }
+}
+
 // A special offer bought with money and killed on its card: the store delivers it again, with the same card.
 TEST_F(ChestsDealtOnce, ASpecialOfferDeliveredAgainShowsTheCardItShowed) {
     for (const int touches : {3, 4}) {
@@ -227,6 +312,34 @@ TEST_F(ChestsDealtOnce, ADamagedRecordIsDealtAfreshAndNeverRaised) {
         EXPECT_EQ(storedText("spinChestDealt"), "");
     }
 
+    constexpr std::array<Record, 5> silverHands{{
+        {"0|Ralph|Gary|Leo", "Ralph;Gary;Leo;"},
+        {"2|Ralph|Gary|Leo", "Gary;"},
+        {"0|Wanda|Gary|Leo", ""},
+        {"0|Ralph|Ralph|Leo", ""},
+        {"4|Ralph|Gary|Leo", ""},
+    }};
+    for (const auto& [stored, shows] : silverHands) {
+        SCOPED_TRACE(stored);
+        arriveAsVeteran(
+            {{"StoreChestOwed", static_cast<int>(Chests::StoreCharacterSilverChest)}, {"silverHandDealt", stored}});
+        waitUntil([&] { return hasControl("B_GetWinnerCard(3)") || hasControl("Collect"); });
+        wait(0.5s);
+        const std::string hand = handOnShow();
+        if (*shows) {
+            EXPECT_THAT(hand, StartsWith(shows));
+        } else {
+            EXPECT_NE(hand, "");
+            for (const auto& card : profile().getAllCharacters()) {
+                if (hand.find(card->m_nameCard + ";") != hand.npos) {
+                    EXPECT_EQ(card->m_qualityCard, QualityCardCharacter::silver) << card->m_nameCard;
+                }
+            }
+        }
+        collectChest();
+        EXPECT_EQ(storedText("silverHandDealt"), "");
+    }
+
     for (const int stored : {117, 99, 125, 5000, -7}) {
         SCOPED_TRACE(stored);
         arriveAsVeteran({{"barLineFruitSlot", 0},
@@ -242,6 +355,15 @@ TEST_F(ChestsDealtOnce, ADamagedRecordIsDealtAfreshAndNeverRaised) {
             EXPECT_THAT(storedInt("diamond") - before, testing::AllOf(testing::Ge(100), testing::Le(124)));
         }
     }
+}
+
+// The first launch's hand, killed after its greeting, or after its pick. Each needs a new player.
+TEST_F(ChestsDealtOnce, TheWelcomeHandComesBackAsItWasDealt) {
+    killWelcomeHand(false);
+}
+
+TEST_F(ChestsDealtOnce, TheWelcomeHandComesBackWithItsPickAndIsPaidOnce) {
+    killWelcomeHand(true);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ constexpr std::array singleKeys{
     "PlayingSessions", "ponerUnWild", "powerUp1Maximum", "resultsGroups", "resultWonsCount", "SendToWorkACharacter",
     "SilverACharacter", "silverCharacterHowLong", "SlotsStatus", "sounds", "spinPoints", "spinPointsAfterChallenge", "stars", "StoreChestOwed",
     "diamondsOwed", "starsOwed",
-    "spinChestDealt",
+    "spinChestDealt", "welcomeHandDealt", "bronzeHandDealt", "silverHandDealt", "goldHandDealt",
     "bronzeOfferCardDealt", "silverOfferCardDealt", "goldOfferCardDealt",
     "TurboCount", "TutoInit", "UnfinishedTestPurchases", "ValueBubbleBonus", "VIPPasaporteTimeSaved", "VipPassport",
     "vipPassportFree10Minutes", "wonIHaveToPay"};

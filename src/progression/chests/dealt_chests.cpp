@@ -10,6 +10,7 @@ namespace {
 
 // A record is its fields joined by this, which no card's name holds.
 constexpr char separator = '|';
+constexpr std::size_t handSlots = 5;
 
 std::vector<std::string_view> fieldsOf(std::string_view record) {
     std::vector<std::string_view> fields;
@@ -33,6 +34,11 @@ Ref<CharacterCard> cardOf(std::string_view name, QualityCardCharacter quality) {
     Ref<CharacterCard> card = profile().GetCardFromAllCharacters(name);
     if (!card || card->m_qualityCard != quality) return nullptr;
     return card;
+}
+
+const StoredText& handRecord(QualityCardCharacter quality, bool initial) {
+    if (initial) return keys::welcomeHandDealt;
+    return keys::handDealt.at(static_cast<std::size_t>(quality));
 }
 
 }  // namespace
@@ -70,6 +76,34 @@ void keepLineChest(Slots machine, int diamonds) {
 
 void strikeLineChest(Slots machine) {
     prefs().setInt(keys::lineChestDealt(machine), 0);
+}
+
+std::optional<Hand> hand(QualityCardCharacter quality, bool initial) {
+    const std::string record = handRecord(quality, initial).get();
+    const std::vector<std::string_view> fields = fieldsOf(record);
+    if (fields.size() < 2 || fields.size() > handSlots + 1) return std::nullopt;
+    Hand dealt;
+    for (std::size_t index = 1; index < fields.size(); ++index) {
+        const Ref<CharacterCard> card = cardOf(fields[index], quality);
+        if (!card || (initial && card->dontInitialCharacter) || std::ranges::count(dealt.cards, card) > 0) {
+            return std::nullopt;
+        }
+        dealt.cards.push_back(card);
+    }
+    const auto pick = numberOf(fields[0]);
+    if (!pick || *pick < 0 || *pick > static_cast<int>(dealt.cards.size())) return std::nullopt;
+    dealt.pick = *pick;
+    return dealt;
+}
+
+void keep(QualityCardCharacter quality, bool initial, const Hand& hand) {
+    std::string record = std::to_string(hand.pick);
+    for (const auto& card : hand.cards) record += separator + card->m_nameCard;
+    handRecord(quality, initial).set(record);
+}
+
+void strikeHand(QualityCardCharacter quality, bool initial) {
+    handRecord(quality, initial).set("");
 }
 
 Ref<CharacterCard> offerCard(QualityCardCharacter quality) {

@@ -27,6 +27,16 @@ std::optional<int> lineChest(Slots machine);
 void keepLineChest(Slots machine, int diamonds);
 void strikeLineChest(Slots machine);
 
+// A hand of characters to pick from, and the card picked, 1 to the hand's size, or 0 before a pick. The welcome hand
+// has a record of its own; the other hands one for each quality.
+struct Hand {
+    CardList cards;
+    int pick = 0;
+};
+std::optional<Hand> hand(QualityCardCharacter quality, bool initial);
+void keep(QualityCardCharacter quality, bool initial, const Hand& hand);
+void strikeHand(QualityCardCharacter quality, bool initial);
+
 // The card of a special offer of the store, by quality.
 Ref<CharacterCard> offerCard(QualityCardCharacter quality);
 void keepOfferCard(QualityCardCharacter quality, const CharacterCard& card);
