@@ -242,6 +242,45 @@ TEST_F(ChestsDealtOnce, ABoughtHandKilledBeforeItsCollectIsDealtAgainWithItsPick
     }
 }
 
+// The lines bar's second chest, a silver hand in the machine, killed after its pick.
+TEST_F(ChestsDealtOnce, ALinesBarHandKilledAfterItsPickComesBackPicked) {
+    const std::string hand = killedAfter([&](std::string& note) {
+        arriveAsVeteran({{"barLineFruitSlot", 4},
+                         {"linePointsFruitSlot", 3},
+                         {"linesUpdateRewardFruitSlot", 1},
+                         {"yourLineasFruitSlot6", 0}});
+        enterFruits();
+        tap("OpenLines");
+        tapWhenReady("ActivePopUpBuy(0)");
+        tapWhenReady("B_TryToBuyTheLine");
+        waitFor("B_GetWinnerCard(3)", 60s);
+        note = handOnShow() + "|";
+        tap("B_GetWinnerCard(3)");
+        waitFor("Collect");
+        note += cardOnShow();
+        wait(0.5s);
+    });
+    const Holdings unpaid = held();
+    const std::string dealt = hand.substr(0, hand.find('|')), picked = hand.substr(hand.find('|') + 1);
+    ASSERT_EQ(std::ranges::count(dealt, ';'), 3) << dealt;
+    enterFruits();
+    game().runUntil([&] { return handOnShow() == dealt || hasControl("Collect"); }, patience);
+    EXPECT_EQ(handOnShow(), dealt);
+    waitFor("Collect");
+    EXPECT_EQ(cardOnShow(), picked);
+    tap("Collect");
+    wait(1s);
+    Holdings expected = unpaid;
+    ++expected.levels.at(picked);
+    EXPECT_EQ(held(), expected);
+    EXPECT_EQ(storedInt("lineChestsOwedFruitSlot"), 0);
+    restart();
+    enterFruits();
+    wait(6s);
+    EXPECT_FALSE(chests().showingChest()) << screen();
+    EXPECT_EQ(held(), expected);
+}
+
 // A special offer bought with money and killed on its card: the store delivers it again, with the same card.
 TEST_F(ChestsDealtOnce, ASpecialOfferDeliveredAgainShowsTheCardItShowed) {
     for (const int touches : {3, 4}) {
@@ -270,6 +309,49 @@ TEST_F(ChestsDealtOnce, ASpecialOfferDeliveredAgainShowsTheCardItShowed) {
         wait(2s);
         EXPECT_FALSE(chests().showingChest()) << screen();
         EXPECT_EQ(held(), expected);
+    }
+}
+
+// The store's gifts, the VIP gift among them, killed while their chest shows: it opens again and pays once.
+TEST_F(ChestsDealtOnce, AGiftKilledOnItsChestIsPaidOnceAfterTheRestart) {
+    struct Gift {
+        int giftsBefore, vip;
+        const char* control;
+        int coins;
+    };
+    for (const Gift& gift : {Gift{0, 0, "B_CollectSimpleCoinsGift", 500}, Gift{0, 1, "B_CollectVipCoinsGift", 5000},
+                             Gift{4, 0, "B_CollectTheVipGift", 0}}) {
+        SCOPED_TRACE(gift.control);
+        killedAfter([&](std::string&) {
+            arriveAsVeteran({{"CurrentSession", 10},
+                             {"CantidadDeCofresCobrados", 13},
+                             {"MaximumGift", 12},
+                             {"AmountGiftsHasbeenpayed", gift.giftsBefore},
+                             {"VipPassport", gift.vip},
+                             {"VIPPasaporteTimeSaved", gift.vip},
+                             {"vipPassportFree10Minutes", 0},
+                             {"CountTimesToInit", 0}});
+            restart();
+            wait(1s);
+            tap("b_StoreOpen(0)");
+            tapWhenReady(gift.control);
+            waitFor("Collect");
+            wait(0.5s);
+        });
+        const Holdings unpaid = held();
+        EXPECT_FALSE(profile().VipPassportFree10Minutes());
+        waitUntil([&] { return chests().showingChest(); });
+        collectChest();
+        wait(1s);
+        EXPECT_EQ(storedInt("money"), unpaid.coins + gift.coins);
+        EXPECT_EQ(profile().VipPassportFree10Minutes(), gift.coins == 0);
+        restart();
+        wait(2s);
+        EXPECT_FALSE(chests().showingChest()) << screen();
+        EXPECT_EQ(storedInt("money"), unpaid.coins + gift.coins);
+        tap("b_StoreOpen(0)");
+        wait(0.6s);
+        EXPECT_FALSE(hasControl(gift.control));
     }
 }
 
