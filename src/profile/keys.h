@@ -85,6 +85,18 @@ inline std::string lineChestsOwed(Slots machine) {
     return joined("lineChestsOwed", nameOf(machine));
 }
 
+// What a chest on show has dealt, until its collect pays it (see progression/chests/dealt_chests.h).
+inline constexpr StoredText spinChestDealt{"spinChestDealt", ""};
+inline constexpr StoredText welcomeHandDealt{"welcomeHandDealt", ""};
+inline constexpr std::array<StoredText, 3> handDealt{{{"bronzeHandDealt", ""},  // by quality
+                                                      {"silverHandDealt", ""},
+                                                      {"goldHandDealt", ""}}};
+inline constexpr std::array<StoredText, 3> offerCardDealt{
+    {{"bronzeOfferCardDealt", ""}, {"silverOfferCardDealt", ""}, {"goldOfferCardDealt", ""}}};
+inline std::string lineChestDealt(Slots machine) {
+    return joined("lineChestDealt", nameOf(machine));
+}
+
 // Free games and a bonus game that a machine has awarded and not played yet: the spins left, the "Bonus" symbols of
 // the game, and the bet at which they pay. Record 0 is the machine's own; the later ones, numbered from 1, hold what
 // challenges won and left unplayed while the machine was owed an earlier record.

@@ -2,6 +2,7 @@
 
 #include "profile/manager_sounds.h"
 #include "progression/characters/characters_manager.h"
+#include "progression/chests/dealt_chests.h"
 
 namespace vellorin {
 
@@ -10,10 +11,17 @@ void CharactersChest::InitCharacterChest(QualityCardCharacter chests, bool initi
     soundInGame = inGame;
     (initial ? *welcomeScreen : object()).show();
 
-    const CardList hand = CharactersManager::instance->GiveMeCards(chests, initial);
+    quality_ = chests;
+    if (const auto kept = dealt::hand(chests, initial)) {
+        hand_ = kept->cards;
+        keptPick_ = kept->pick;
+    } else {
+        hand_ = CharactersManager::instance->GiveMeCards(chests, initial);
+        keepHand();
+    }
     for (std::size_t i = 0; i < slots; ++i) {
-        if (i < hand.size()) {
-            myCards[i]->GetTheCard().CopyCharacter(*hand[i]);
+        if (i < hand_.size()) {
+            myCards[i]->GetTheCard().CopyCharacter(*hand_[i]);
         } else {
             myCards[i]->object().hide();
         }
@@ -23,8 +31,14 @@ void CharactersChest::InitCharacterChest(QualityCardCharacter chests, bool initi
     for (const auto& spare : cardsForPutOff) spare->hide();
 }
 
+void CharactersChest::HandIsDealt() {
+    if (keptPick_ > 0) B_GetWinnerCard(keptPick_);
+}
+
 void CharactersChest::B_GetWinnerCard(int cardWinner) {
     winner_ = static_cast<std::size_t>(cardWinner - 1);
+    keptPick_ = cardWinner;
+    keepHand();
     nameWinner->text = picked().GetNameCard();
     winnerCard[winner_].raise();
     b_ShowWinnerCard();
@@ -39,9 +53,14 @@ void CharactersChest::b_ShowWinnerCard() {
     }
 }
 
+void CharactersChest::keepHand() const {
+    dealt::keep(quality_, isInitial, {.cards = hand_, .pick = keptPick_});
+}
+
 void CharactersChest::Collect() {
     if (!beginPayment()) return;
     profile().NewCharacter(picked().GetTheCard());
+    dealt::strikeHand(quality_, isInitial);
     ManagerChest::instance->FinishChest(false);
     soundInGame ? playSound(GameSounds::buttonOk) : playSound(MenuSounds::buttonOk);
     if (isInitial) ManagerChest::instance->OpenLobbyFirstTimeGameInit();

@@ -1,5 +1,6 @@
 // A hand of character cards of one quality, of which the player keeps one: it joins the collection or, if it is owned,
-// gains a level. The first launch opens it as the welcome chest, behind a screen of greeting.
+// gains a level. The first launch opens it as the welcome chest, behind a screen of greeting. The hand and the pick are
+// kept until the collect, so that a chest closed unpaid deals the same hand again, with the same card picked.
 #pragma once
 
 #include <array>
@@ -25,6 +26,8 @@ public:
     std::vector<Ref<Object>> cardsForPutOff;  // what only a hand of five needs
 
     void InitCharacterChest(QualityCardCharacter chests, bool initial, bool inGame);
+    // All cards lie face up: a pick kept from before the game was closed is made again.
+    void HandIsDealt();
     // Picks card 1 to 5.
     void B_GetWinnerCard(int cardWinner);
     void b_ShowWinnerCard();
@@ -34,6 +37,11 @@ public:
 private:
     CardAward& picked() const { return *myCards.at(winner_); }
 
+    void keepHand() const;
+
+    CardList hand_;
+    QualityCardCharacter quality_ = QualityCardCharacter::bronze;
+    int keptPick_ = 0;        // 1 to 5, or 0 for none
     std::size_t winner_ = 2;  // without a pick, the third card is paid
     bool soundInGame = false;
     bool isInitial = false;

@@ -2,20 +2,31 @@
 
 #include "profile/manager_sounds.h"
 #include "progression/characters/characters_manager.h"
+#include "progression/chests/dealt_chests.h"
 
 namespace vellorin {
 namespace {
 
 struct Offer {
     std::string_view name;
+    QualityCardCharacter quality;
     Ref<CharacterCard> (CharactersManager::*giveCard)();
     SpecialOffers::Amounts amounts;
 };
 
 constexpr std::array<Offer, 3> offers{{
-    {"StoreSpecialOfferBronzeChest", &CharactersManager::GiveBronzeCharacter, {250000, 500, 1}},
-    {"StoreSpecialOfferSilverChest", &CharactersManager::GiveSilverCharacter, {350000, 750, 2}},
-    {"StoreSpecialOfferGoldChest", &CharactersManager::GiveGoldCharacter, {1000000, 1500, 3}},
+    {"StoreSpecialOfferBronzeChest",
+     QualityCardCharacter::bronze,
+     &CharactersManager::GiveBronzeCharacter,
+     {250000, 500, 1}},
+    {"StoreSpecialOfferSilverChest",
+     QualityCardCharacter::silver,
+     &CharactersManager::GiveSilverCharacter,
+     {350000, 750, 2}},
+    {"StoreSpecialOfferGoldChest",
+     QualityCardCharacter::gold,
+     &CharactersManager::GiveGoldCharacter,
+     {1000000, 1500, 3}},
 }};
 
 constexpr Localized boosterWords{
@@ -35,15 +46,15 @@ void SpecialOffers::StartPaySpecialOffer(Chests kind) {
     offer_ = placeOf(kind);
     const Offer& offer = offers.at(offer_);
     logLine("i´m paying " + std::string(offer.name));
-    deal((*CharactersManager::instance.*offer.giveCard)());
+    Ref<CharacterCard> card = dealt::offerCard(offer.quality);
+    if (!card) {
+        card = (*CharactersManager::instance.*offer.giveCard)();
+        dealt::keepOfferCard(offer.quality, *card);
+    }
+    deal(card, {{Consumibles::money, offer.amounts.coins}, {Consumibles::diamond, offer.amounts.diamonds}});
     namesTitles[offer_]->show();
     chestPictures.show(spritesChests[offer_]);
     boosterToPayText->text = "+ " + std::to_string(offer.amounts.boosters) + boosterWords.str();
-}
-
-std::vector<SteppedChest::Award> SpecialOffers::drawAwards() {
-    return {{Consumibles::money, offers[offer_].amounts.coins},
-            {Consumibles::diamond, offers[offer_].amounts.diamonds}};
 }
 
 void SpecialOffers::PlaySoundOpenChest() {
@@ -63,6 +74,7 @@ void SpecialOffers::Collect() {
     player.NewCharacter(*cardCharacterThatIWillPay);
     player.AddVipPasaporte(VipPasaporteProducts::ThreeDays, 0);
     keys::levelBoosters.add(offers[offer_].amounts.boosters);
+    dealt::strikeOfferCard(offers[offer_].quality);
     ManagerChest::instance->FinishChest(false);
 }
 

@@ -1,5 +1,6 @@
 // The chest of the store's three special offers: coins, diamonds, a character card of the offer's quality, level
-// boosters and three VIP days.
+// boosters and three VIP days. The card dealt is kept until it is collected, so that a chest closed unpaid, which the
+// store delivers again, shows the same card.
 #pragma once
 
 #include <array>
@@ -29,8 +30,6 @@ public:
     void Collect();
 
 private:
-    std::vector<Award> drawAwards() override;
-
     std::size_t offer_ = 0;
 };
 

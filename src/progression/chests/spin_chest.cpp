@@ -12,25 +12,42 @@ constexpr StoredInt SilverCharacterHowLong{"silverCharacterHowLong", 2};
 constexpr int chestsBetweenSilvers = 25;
 
 constexpr std::array starsOfFirstSessions{2, 2, 3, 5, 4};
+constexpr int fewestStars = 3, mostStars = 5, fewestCoins = 250, mostCoins = 1000, fewestDiamonds = 2, mostDiamonds = 7;
+
+// The stars of this session's chests, if they are fixed.
+std::optional<int> fixedStars() {
+    const auto session = static_cast<std::size_t>(profile().CurrentSession());
+    if (session >= starsOfFirstSessions.size()) return std::nullopt;
+    return starsOfFirstSessions[session];
+}
 
 }  // namespace
 
 void SpinChest::awake() {
     dealtSilver_ = profile().CantidadDeCofresCobrados() >= SilverCharacterHowLong.get();
-    CharactersManager& dealer = *CharactersManager::instance;
-    deal(dealtSilver_ ? dealer.GiveSilverCharacter() : dealer.GiveBronzeCharacter());
+    auto kept = dealt::spinChest(dealtSilver_);
+    if (!kept || !couldDraw(*kept)) {
+        kept = draw(dealtSilver_);
+        dealt::keep(*kept);
+    }
+    howCharactersPay = std::max(1, savedChests());
+    deal(kept->card, {{Consumibles::star, kept->stars * howCharactersPay},
+                      {Consumibles::money, kept->coins * howCharactersPay},
+                      {Consumibles::diamond, kept->diamonds * howCharactersPay}});
 }
 
-std::vector<SteppedChest::Award> SpinChest::drawAwards() {
-    int stars = randomRange(3, 6);
-    const auto session = static_cast<std::size_t>(profile().CurrentSession());
-    if (session < starsOfFirstSessions.size()) stars = starsOfFirstSessions[session];
-    const int coins = randomRange(250, 1001);
-    const int diamonds = randomRange(2, 8);
-    howCharactersPay = std::max(1, savedChests());
-    return {{Consumibles::star, stars * howCharactersPay},
-            {Consumibles::money, coins * howCharactersPay},
-            {Consumibles::diamond, diamonds * howCharactersPay}};
+dealt::SpinChestDeal SpinChest::draw(bool silver) {
+    CharactersManager& dealer = *CharactersManager::instance;
+    const int stars = fixedStars().value_or(randomRange(fewestStars, mostStars + 1));
+    const int coins = randomRange(fewestCoins, mostCoins + 1);
+    const int diamonds = randomRange(fewestDiamonds, mostDiamonds + 1);
+    return {stars, coins, diamonds, silver ? dealer.GiveSilverCharacter() : dealer.GiveBronzeCharacter()};
+}
+
+bool SpinChest::couldDraw(const dealt::SpinChestDeal& deal) {
+    const auto within = [](int amount, int fewest, int most) { return amount >= fewest && amount <= most; };
+    const bool stars = fixedStars() ? deal.stars == *fixedStars() : within(deal.stars, fewestStars, mostStars);
+    return stars && within(deal.coins, fewestCoins, mostCoins) && within(deal.diamonds, fewestDiamonds, mostDiamonds);
 }
 
 void SpinChest::PlaySoundOpenChest() {
@@ -64,6 +81,7 @@ void SpinChest::Collect() {
     playSound(MenuSounds::buttonOk);
     payCurrencies();
     for (int i = 0; i < howCharactersPay; ++i) player.NewCharacter(*cardCharacterThatIWillPay);
+    dealt::strikeSpinChest();
     // Only now, so that a chest which was opened and never collected still holds its silver card.
     if (dealtSilver_)
         SilverCharacterHowLong.set(saturatingAdd(player.CantidadDeCofresCobrados(), chestsBetweenSilvers));

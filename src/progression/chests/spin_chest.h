@@ -1,8 +1,10 @@
 // The reward for a full spin-points bar, paid in the lobby: stars, coins, diamonds and a character card, all multiplied
 // by the number of chests that the player has saved. In the first eight sessions it also climbs the session ladder.
+// What it deals is kept until it is collected, so that a chest closed unpaid opens again the same.
 #pragma once
 
 #include "presentation/color_effects.h"
+#include "progression/chests/dealt_chests.h"
 #include "progression/chests/stepped_chest.h"
 
 namespace vellorin {
@@ -22,7 +24,8 @@ public:
     void awake() override;
 
 private:
-    std::vector<Award> drawAwards() override;
+    static dealt::SpinChestDeal draw(bool silver);
+    static bool couldDraw(const dealt::SpinChestDeal& deal);
     void showLevelUp();
 
     int howCharactersPay = 1;  // the chests that this one stands for

@@ -9,19 +9,17 @@ constexpr Localized newLevel{.es = "Nuevo Nivel ", .pt = "Novo nível ", .en = "
 
 }  // namespace
 
-void SteppedChest::deal(Ref<CharacterCard> card) {
+void SteppedChest::deal(Ref<CharacterCard> card, std::vector<Award> awards) {
     cardCharacterThatIWillPay = card;
     m_levelOfCharacter = profile().CheckIfIAlreadyHaveTheCaracterAndHisLevel(*card);
+    awards_ = std::move(awards);
+    for (std::size_t i = 0; i < awards_.size(); ++i) {
+        results[i]->SetMyIdentity(typeAwardOf(awards_[i].currency), awards_[i].amount);
+    }
 }
 
 void SteppedChest::StartPayChest() {
     after(0.8s, [] { playSound(MenuSounds::showCardAward2); });
-    if (awards_.empty()) {
-        awards_ = drawAwards();
-        for (std::size_t i = 0; i < awards_.size(); ++i) {
-            results[i]->SetMyIdentity(typeAwardOf(awards_[i].currency), awards_[i].amount);
-        }
-    }
     ActualizeShowChest();
 }
 

@@ -1,5 +1,6 @@
-// A chest that is opened touch by touch: one currency at a time, and last a character card. Nothing is credited until
-// all of it is collected together. The spin chest and the special offers are such chests.
+// A chest that is opened touch by touch: one currency at a time, and last a character card. All of it is dealt when
+// the chest is shown, and nothing is credited until all of it is collected together. The spin chest and the special
+// offers are such chests.
 #pragma once
 
 #include <vector>
@@ -35,9 +36,8 @@ protected:
         int amount;
     };
 
-    // The currencies in the order in which they are shown. Asked once, at the first touch.
-    virtual std::vector<Award> drawAwards() = 0;
-    void deal(Ref<CharacterCard> card);
+    // The card, and the currencies in the order in which they are shown.
+    void deal(Ref<CharacterCard> card, std::vector<Award> awards);
     // Titles the character. For one that is owned it announces the level that it rises to, and answers true.
     bool announceCharacter(const Localized& heading, int levelsGained);
     void payCurrencies();

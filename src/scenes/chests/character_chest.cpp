@@ -137,6 +137,7 @@ void buildCharacterChest(Object& root) {
     Animator& show = openByItself(main, chest, handIsDealt);
     show.at(selfOpens + untilTurn).subscribe(invitation, &Object::show);
     show.at(handIsDealt).subscribe(guard, &Object::hide);
+    show.at(handIsDealt).subscribe(script, &CharactersChest::HandIsDealt);
     script.finalStats.subscribe(guard, &Object::show);
     script.finalStats.subscribe(invitation.add<CardBonusDiario>(), &CardBonusDiario::EndAnimation);
 }
