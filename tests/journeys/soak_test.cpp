@@ -199,7 +199,7 @@ TEST_P(TheLedgerCatchesWhatChanges, WhatADealtChestOrAnOwedFeatureCameTo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, TheLedgerCatchesWhatChanges, testing::ValuesIn(deceptions),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace vellorin::soak
