@@ -99,6 +99,7 @@ struct Deception {
     Books books;                                // as the ledger kept them before the game started
     std::function<void(Sitting&)> play, cheat;  // `cheat` does what nothing on screen explains
     std::string_view fault;
+    PreferenceMap stored = {};  // over the mid-game profile
 };
 
 template <class Chest>
@@ -137,14 +138,14 @@ const Deception deceptions[]{
      {},
      [](Sitting& sitting) {
          ManagerChest::instance->PayChest(Chests::LineChest);
-         sitting.game().run(3s);
+         reach(sitting, "Collect");
      },
      [](Sitting&) { chestOnShow<LineChest>(chestScreen::line).textMeshResultDiamant->text += "1"; },
      "the lines-bar chest showed"},
     {"CharacterChestHand",
      {},
      [](Sitting& sitting) {
-         ManagerChest::instance->PayChest(Chests::BronzeCharacterChest);
+         ManagerChest::instance->PayStoreChest(Chests::StoreCharacterBronzeChest, false);
          reach(sitting, "B_GetWinnerCard(1)");
      },
      [](Sitting&) {
@@ -155,7 +156,7 @@ const Deception deceptions[]{
     {"CharacterChestPick",
      {},
      [](Sitting& sitting) {
-         ManagerChest::instance->PayChest(Chests::BronzeCharacterChest);
+         ManagerChest::instance->PayStoreChest(Chests::StoreCharacterBronzeChest, false);
          reach(sitting, "B_GetWinnerCard(1)");
          sitting.tap("B_GetWinnerCard(1)");
          sitting.game().run(1s);
@@ -175,7 +176,13 @@ const Deception deceptions[]{
      [](Sitting&) {},
      spinInFruits,
      "2 series of free games won in FruitSlot were lost"},
-    {"IntroductionPutOff", {.introductionOwed = true}, [](Sitting&) {}, spinInFruits, "introduction"},
+    // A newcomer past the spin at which the introduction comes of itself.
+    {"IntroductionPutOff",
+     {.introductionOwed = true},
+     [](Sitting&) {},
+     spinInFruits,
+     "introduction",
+     {{"CurrentSession", 0}, {"spinPoints", 3}, {"OnlyGoToCollect", 0}, {"countChestSaved", 0}}},
 };
 
 class TheLedgerCatchesWhatChanges : public testing::TestWithParam<Deception> {};
@@ -184,7 +191,9 @@ TEST_P(TheLedgerCatchesWhatChanges, WhatADealtChestOrAnOwedFeatureCameTo) {
     const Deception& deception = GetParam();
     const TempFolder data;
     Coverage coverage;
-    Sitting sitting(data.path(), launchAt(Age::midGame, 1), coverage, deception.books);
+    Launch launch = launchAt(Age::midGame, 1);
+    for (const auto& [key, value] : deception.stored) launch.prefs[key] = value;
+    Sitting sitting(data.path(), launch, coverage, deception.books);
     try {
         sitting.run([&] {
             sitting.game().run(2s);
