@@ -45,9 +45,11 @@ Engine::~Engine() {
     current = nullptr;
 }
 
+// The first scene is a scene change too: what its first frame stores, such as the debts paid at wake, gets a copy.
 void Engine::launch(int scene) {
     loadScene(scene);
     changeScene();
+    copyDue_ = true;
 }
 
 void Engine::runFrame(double seconds) {
@@ -63,8 +65,11 @@ void Engine::runFrame(double seconds) {
     scheduler_.runWaits();
     tweens_.advance(frameTime_);
     destroyDoomed();
+    const bool sceneChanges = nextScene_.has_value() || std::exchange(copyDue_, false);
     changeScene();
     preferences_.commit();
+    // A player comes back to no older state than the last scene change, should the store be found damaged.
+    if (sceneChanges && !preferences_.keepCopy()) logLine("No copy of the saved game could be kept");
 }
 
 void Engine::draw(Canvas& canvas) const {

@@ -3,7 +3,7 @@
 // end of this file.
 //
 // One frame: input, service callbacks, start steps, updates, contacts, waits, tweens, destruction, scene change,
-// commit.
+// commit, and after a scene change a copy of the store.
 #pragma once
 
 #include <map>
@@ -108,6 +108,7 @@ private:
     int voices_ = 0;
     float frameTime_ = 0;
     bool quitting_ = false;
+    bool copyDue_ = false;  // at the end of the next frame
 };
 
 Engine& engine();

@@ -19,6 +19,9 @@ public:
     virtual PreferenceMap load() = 0;
     // Stores all of `changes` or, throwing, none of them.
     virtual void save(const PreferenceMap& changes) = 0;
+    // Keeps a copy of all that is stored, to come back to should the store be found damaged; false if it cannot (the
+    // copy before then stays whole). Called only between two saves.
+    virtual bool keepCopy() = 0;
 };
 
 class Preferences {
@@ -36,6 +39,8 @@ public:
 
     const PreferenceMap& all() const { return values_; }
     void commit();
+    // Has the store keep a copy of what is committed; false if it could not.
+    bool keepCopy() { return store_.keepCopy(); }
 
 private:
     void set(std::string_view key, Preference value);

@@ -19,6 +19,8 @@ inline std::string joined(std::string_view stem, std::string_view suffix) {
 inline constexpr StoredInt money{"money", absent};
 inline constexpr StoredInt diamond{"diamond", absent};
 inline constexpr StoredInt stars{"stars"};
+// The newcomer's introduction waits for the free games or bonus game offered when the machine was first entered.
+inline constexpr StoredFlag introductionPutOff{"introductionPutOff"};
 inline constexpr StoredInt coinsOwed{"coinsOwed"};        // won in a machine and not credited yet
 inline constexpr StoredInt diamondsOwed{"diamondsOwed"};  // won in a bonus game and not credited yet
 inline constexpr StoredInt starsOwed{"starsOwed"};
@@ -84,15 +86,24 @@ inline std::string lineChestsOwed(Slots machine) {
 }
 
 // Free games and a bonus game that a machine has awarded and not played yet: the spins left, the "Bonus" symbols of
-// the game, and the bet at which they pay.
-inline std::string freeGamesOwed(Slots machine) {
-    return joined("freeGamesOwed", nameOf(machine));
+// the game, and the bet at which they pay. Record 0 is the machine's own; the later ones, numbered from 1, hold what
+// challenges won and left unplayed while the machine was owed an earlier record.
+inline std::string owedRecord(std::string_view stem, Slots machine, int record) {
+    std::string key = joined(stem, nameOf(machine));
+    return record == 0 ? key : key + std::to_string(record);
 }
-inline std::string bonusOwed(Slots machine) {
-    return joined("bonusOwed", nameOf(machine));
+inline std::string freeGamesOwed(Slots machine, int record = 0) {
+    return owedRecord("freeGamesOwed", machine, record);
 }
-inline std::string featuresBet(Slots machine) {
-    return joined("featuresBet", nameOf(machine));
+inline std::string bonusOwed(Slots machine, int record = 0) {
+    return owedRecord("bonusOwed", machine, record);
+}
+inline std::string featuresBet(Slots machine, int record = 0) {
+    return owedRecord("featuresBet", machine, record);
+}
+// A bonus game of the record that has begun and not shown its result (see slot/bonus/bonus_in_play.h).
+inline std::string bonusInPlay(Slots machine, int record = 0) {
+    return owedRecord("bonusInPlay", machine, record);
 }
 
 // The keys of each machine's progress are in its row, in profile/machines.h.

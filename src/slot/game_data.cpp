@@ -94,8 +94,8 @@ void GameData::SalioTirosGratis(int setCount) {
     cantidadTirosGratis = setCount;
     GameManager::gameManager->allowBack(false);
     if (freeGames->onFreeGames || !recordsFeatures()) return;
-    OwedFeatures::keepFreeSpins(profile().currentSlot, setCount + profile().ExtraGamesMaquinaActual);
-    OwedFeatures::keepBet(profile().currentSlot, interApuesta);
+    OwedFeatures::keepFreeSpins(profile().currentSlot, featureRecord(), setCount + profile().ExtraGamesMaquinaActual);
+    OwedFeatures::keepBet(profile().currentSlot, featureRecord(), interApuesta);
 }
 
 void GameData::SalioBonus(int setCount) {
@@ -104,8 +104,8 @@ void GameData::SalioBonus(int setCount) {
     cantidadBonus = setCount;
     GameManager::gameManager->allowBack(false);
     if (!recordsFeatures()) return;
-    OwedFeatures::keepBonus(profile().currentSlot, setCount);
-    OwedFeatures::keepBet(profile().currentSlot, interApuesta);
+    OwedFeatures::keepBonus(profile().currentSlot, featureRecord(), setCount);
+    OwedFeatures::keepBet(profile().currentSlot, featureRecord(), interApuesta);
 }
 
 void GameData::AddAwardsForPay(std::string_view laCarta, int cantidadDeCartasIguales, int linea) {
@@ -142,7 +142,9 @@ void GameData::ShowPayInYOUWON() {
     if (freeGames->onFreeGames) {
         freeGames->currentAward += totalAward;
         // This free spin's win is owed now, and the spin is played.
-        if (recordsFeatures()) OwedFeatures::keepFreeSpins(profile().currentSlot, freeGames->cantidadTirosGratis);
+        if (recordsFeatures()) {
+            OwedFeatures::keepFreeSpins(profile().currentSlot, featureRecord(), freeGames->cantidadTirosGratis);
+        }
     }
 
     interruptWin();
@@ -248,16 +250,21 @@ void GameData::credit() {
 
 // ---- Free games and the bonus game
 
-void GameData::offerOwedFeatures() {
+bool GameData::offerOwedFeatures() {
+    if (GameManager::gameManager->challengeMode || !OwedFeatures::bringNextForward(profile().currentSlot)) return false;
     const OwedFeatures owed = OwedFeatures::of(profile().currentSlot);
-    if (!owed.any()) return;
     interApuesta = owed.multiplier;
     freeSpinsOwed_ = owed.freeSpins;
     salioTirosGratis = owed.freeSpins > 0;
-    salioBonus = owed.bonusScatters > 0;
+    bonusToTakeUp_ = BonusInPlay::read(owed.bonusInPlay, bonus->thisGame, bonus->diamantesGO.size(), CurrentBET());
+    // What no game can have stored is cut away; what it had shown has been paid.
+    if (!bonusToTakeUp_ && !owed.bonusInPlay.empty()) OwedFeatures::keepBonusInPlay(profile().currentSlot, 0, {});
+    salioBonus = owed.bonusScatters > 0 || bonusToTakeUp_;
+    if (!salioTirosGratis && !salioBonus) return offerOwedFeatures();
     cantidadBonus = owed.bonusScatters;
     GameManager::gameManager->allowBack(false);
     FinishCurrentSpin();
+    return true;
 }
 
 void GameData::startFreeGames() {
@@ -294,8 +301,14 @@ void GameData::FreeGames_FreeGamesFinished(int totalFreeGamesAward) {
 void GameData::startBonusGame() {
     applaudFeature();
     bonusRunning_ = true;
-    bonusCoinsOwed_ = 0;
-    bonus->ActivarBonus(cantidadBonus);
+    if (bonusToTakeUp_) {
+        // What it has shown is owed already.
+        bonusCoinsOwed_ = bonusToTakeUp_->shown().coins;
+        bonus->takeUpBonus(*std::exchange(bonusToTakeUp_, std::nullopt));
+    } else {
+        bonusCoinsOwed_ = 0;
+        bonus->ActivarBonus(cantidadBonus);
+    }
     bonus->BonusFinished.subscribe(*this, &GameData::Bonus_BonusFinished);
     logLine("pongo el handler");
 }
@@ -321,10 +334,13 @@ void GameData::finishFeature() {
     ChallengeModeAddMoney();
     FinishCurrentSpin();
     if (ThereAreBonusOrFreeGames()) return;
+    // What a closed game left in a later record follows, once the win of this one is in the balance.
+    if (offerOwedFeatures()) return credit();
     ChallengeModeActiveTime();
     ChallengeFinishSpinWin();
     GameManager& manager = *GameManager::gameManager;
     manager.allowBack(true);
+    manager.introduce();
     if (!manager.challengeMode && profile().SpinPoints() >= spinsPerSession) {
         spinBar->OnBarFull();
         manager.ActiveBlackenAfterBonusOrFreeGames();

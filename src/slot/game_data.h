@@ -8,11 +8,13 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/behaviour.h"
 #include "slot/bets.h"
+#include "slot/bonus/bonus_in_play.h"
 
 namespace vellorin {
 
@@ -96,11 +98,14 @@ public:
 
     // ---- Free games and the bonus game
 
-    // Offers again, as if just won, what a game closed in this machine has left unplayed.
-    void offerOwedFeatures();
-    // Whether features won now are stored until they are played. Not in a challenge entered while the machine was
-    // owed some: those stay stored for a later visit, and the challenge plays its own at once.
-    bool recordsFeatures() const { return !(challengeModeOn && keepsStandingRecord_); }
+    // Offers again, as if just won, the next record of what games closed in this machine have left unplayed, and
+    // answers whether there was one. Not in a challenge.
+    bool offerOwedFeatures();
+    // The record in which features won now are stored until they are played (see owed_features.h), or -1 for none.
+    // A challenge entered while the machine was owed some leaves those for a later visit and keeps its own in a later
+    // record; only when every record is taken does it play its own without storing them.
+    int featureRecord() const { return challengeModeOn ? challengeRecord_ : 0; }
+    bool recordsFeatures() const { return featureRecord() >= 0; }
     // Plays the next free spin, or ends the series.
     void OnFreeGamesPlaying();
     void FreeGames_FreeGamesFinished(int totalFreeGamesAward);
@@ -156,11 +161,12 @@ private:
     std::vector<LinePay> awardsPay;
     Booked booked_;
     int bonusCoinsOwed_ = 0;
+    std::optional<BonusInPlay> bonusToTakeUp_;  // a bonus game that a closed game left in the middle
     Ref<ChallengeGame> challengeGame;
     bool challengeModeOn = false, challengeWin = false;
-    bool challengeLost = false;         // the time is up
-    bool keepsStandingRecord_ = false;  // the machine was owed features when the challenge began
-    int notOnMoneyBar_ = 0;             // coins won that the challenge has still to count
+    bool challengeLost = false;  // the time is up
+    int challengeRecord_ = 0;    // where the challenge keeps the features it wins
+    int notOnMoneyBar_ = 0;      // coins won that the challenge has still to count
     bool bonusRunning_ = false;
     bool freeSpinRunning_ = false;
     int freeSpinsOwed_ = 0;  // the spins left of a series taken up again

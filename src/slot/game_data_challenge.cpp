@@ -14,7 +14,7 @@ void GameData::ChallengeModeActivated(ChallengeGame& game) {
     challengeGame = game;
     challengeModeOn = true;
     // What the machine was owed before stays owed for a later visit, whatever the challenge wins and plays.
-    keepsStandingRecord_ = OwedFeatures::of(profile().currentSlot).any();
+    challengeRecord_ = OwedFeatures::firstEmpty(profile().currentSlot);
 }
 
 void GameData::ChallengeModeAddMoney() {

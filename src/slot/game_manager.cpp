@@ -74,6 +74,8 @@ void GameManager::StartSpin() {
     putHintsAway();
 
     profile().SetSpining(true);
+    // The first paid spin is past the introduction.
+    if (keys::introductionPutOff.get() && !GameData::data->salioTirosGratis) keys::introductionPutOff.set(false);
     profile().SumarUnTiro();
     currentTiro = profile().currentTiros();
     SpecificResult::instance->beginSpin();

@@ -162,6 +162,12 @@ private:
 
     bool beforeFirstSpin() const;
     void SetGame();
+
+public:
+    // The newcomer's introduction, unless free games or a bonus game are about to be played: then it waits for them.
+    void introduce();
+
+private:
     void TutoAddLines();
     void hintAccelerate();
     void Tutoriales();

@@ -49,20 +49,26 @@ constexpr Localized maxReached{.es = "¡Felicitaciones, haz logrado el MAX!, ¡C
 
 // ---- The introduction
 
+// Free spins that came first count as spins, so an introduction that they put off is still before the first.
 bool GameManager::beforeFirstSpin() const {
-    return profile().CurrentSession() == Session::Session1 && profile().currentTiros() == 0;
+    return profile().CurrentSession() == Session::Session1 &&
+           (profile().currentTiros() == 0 || keys::introductionPutOff.get());
+}
+
+void GameManager::SetGame() {
+    introduce();
+    TutoAddLines();
 }
 
 // Free games or a bonus game offered again come first: the introduction's shade would cover them.
-void GameManager::SetGame() {
-    if (beforeFirstSpin() && !GameData::data->ThereAreBonusOrFreeGames()) {
-        say(introduction, 2s);
-        inividorTouch->show();
-        showAfter(1s, effect2D);
-        showAfter(1s, blacken);
-        showAfter(3s, buttonNext);
-    }
-    TutoAddLines();
+void GameManager::introduce() {
+    if (challengeMode || !beforeFirstSpin()) return;
+    if (GameData::data->ThereAreBonusOrFreeGames()) return keys::introductionPutOff.set(true);
+    say(introduction, 2s);
+    inividorTouch->show();
+    showAfter(1s, effect2D);
+    showAfter(1s, blacken);
+    showAfter(3s, buttonNext);
 }
 
 void GameManager::B_buttonNext() {

@@ -46,8 +46,8 @@ void GameManager::FinishSpinPerdioPremio() {
         // A lesson's wild has added nothing to what the grid had won already.
         DoAutoSpin();
     } else if (isBeginner()) {
-        // On a teaching spin that is left to the lesson.
-        if (!atTeachingSpin() || challengeMode) characterMainCard->EnablePowerUp();
+        // A teaching spin is left to the lesson, and stays so in a challenge, where the lesson does not come.
+        if (!atTeachingSpin()) characterMainCard->EnablePowerUp();
         DoAutoSpin();
     } else if (std::exchange(AlreadyDoneExtraPowerCharacter, true)) {
         characterMainCard->EnablePowerUp();
@@ -90,7 +90,10 @@ void GameManager::ResetButtonPower() {
     Object& button = *buttonExtraPowerCharacter;
     tween(button).kill();
     button.hide();
-    button.get<Animator>()->speed = 1;
+    // From its beginning the next time that it shows.
+    Animator& animation = *button.get<Animator>();
+    animation.speed = 1;
+    animation.play();
     button.alpha = 1;
 }
 

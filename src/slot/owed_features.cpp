@@ -1,6 +1,7 @@
 #include "slot/owed_features.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "profile/user_data.h"
 #include "slot/bets.h"
@@ -11,26 +12,60 @@ namespace {
 
 constexpr int mostScatters = static_cast<int>(cellCount);
 
+void store(Slots machine, int record, const OwedFeatures& owed) {
+    OwedFeatures::keepFreeSpins(machine, record, owed.freeSpins);
+    OwedFeatures::keepBonus(machine, record, owed.bonusScatters);
+    OwedFeatures::keepBet(machine, record, owed.multiplier);
+    OwedFeatures::keepBonusInPlay(machine, record, owed.bonusInPlay);
+}
+
 }  // namespace
 
-OwedFeatures OwedFeatures::of(Slots machine) {
+OwedFeatures OwedFeatures::of(Slots machine, int record) {
+    if (record < 0 || record >= recordCount) return {};
     const int mostFreeSpins = mostScatters + std::max(profile().ExtraGamesMaquinaActual, 0);
-    const int multiplier = prefs().getInt(keys::featuresBet(machine), 1);
-    return {.freeSpins = std::clamp(prefs().getInt(keys::freeGamesOwed(machine), 0), 0, mostFreeSpins),
-            .bonusScatters = std::clamp(prefs().getInt(keys::bonusOwed(machine), 0), 0, mostScatters),
-            .multiplier = stakeOf(multiplier) > 0 ? multiplier : 1};
+    const int multiplier = prefs().getInt(keys::featuresBet(machine, record), 1);
+    return {.freeSpins = std::clamp(prefs().getInt(keys::freeGamesOwed(machine, record), 0), 0, mostFreeSpins),
+            .bonusScatters = std::clamp(prefs().getInt(keys::bonusOwed(machine, record), 0), 0, mostScatters),
+            .multiplier = stakeOf(multiplier) > 0 ? multiplier : 1,
+            .bonusInPlay = prefs().getString(keys::bonusInPlay(machine, record))};
 }
 
-void OwedFeatures::keepFreeSpins(Slots machine, int left) {
-    prefs().setInt(keys::freeGamesOwed(machine), left);
+void OwedFeatures::keepFreeSpins(Slots machine, int record, int left) {
+    prefs().setInt(keys::freeGamesOwed(machine, record), left);
 }
 
-void OwedFeatures::keepBonus(Slots machine, int scatters) {
-    prefs().setInt(keys::bonusOwed(machine), scatters);
+void OwedFeatures::keepBonus(Slots machine, int record, int scatters) {
+    prefs().setInt(keys::bonusOwed(machine, record), scatters);
 }
 
-void OwedFeatures::keepBet(Slots machine, int multiplier) {
-    prefs().setInt(keys::featuresBet(machine), multiplier);
+void OwedFeatures::keepBet(Slots machine, int record, int multiplier) {
+    prefs().setInt(keys::featuresBet(machine, record), multiplier);
+}
+
+void OwedFeatures::keepBonusInPlay(Slots machine, int record, const std::string& game) {
+    prefs().setString(keys::bonusInPlay(machine, record), game);
+}
+
+int OwedFeatures::firstEmpty(Slots machine) {
+    for (int record = 0; record < recordCount; ++record) {
+        if (!of(machine, record).any()) return record;
+    }
+    return -1;
+}
+
+bool OwedFeatures::bringNextForward(Slots machine) {
+    std::vector<OwedFeatures> held;
+    for (int record = 0; record < recordCount; ++record) {
+        if (const OwedFeatures owed = of(machine, record); owed.any()) held.push_back(owed);
+    }
+    if (held.empty()) return false;
+    if (of(machine, 0).any()) return true;
+    for (int record = 0; record < recordCount; ++record) {
+        store(machine, record,
+              record < static_cast<int>(held.size()) ? held[static_cast<std::size_t>(record)] : OwedFeatures{});
+    }
+    return true;
 }
 
 }  // namespace vellorin

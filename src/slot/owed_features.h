@@ -2,24 +2,40 @@
 // which they pay. They are stored the moment they are won. Each free spin strikes itself off in the frame in which its
 // win is owed, and a bonus game when it begins, since from then on what it shows is owed by itself. So a game closed
 // meanwhile offers what is left when the player next enters that machine, and nothing is played twice.
+//
+// A machine keeps up to `recordCount` such records, each with its own bet. Record 0 is what the machine's own spins
+// won. A challenge played in a machine that is owed something leaves that alone and keeps what it wins in the first
+// empty later record, so that a game closed inside the challenge's features owes those as well. The machine offers
+// its records one after another, the first first.
 #pragma once
+
+#include <string>
 
 #include "profile/machines.h"
 
 namespace vellorin {
 
 struct OwedFeatures {
-    int freeSpins = 0;      // still to be played
-    int bonusScatters = 0;  // the "Bonus" symbols that won a game not yet begun; 0 for none
-    int multiplier = 1;     // the bet of the spin that won them
+    static constexpr int recordCount = 4;
 
-    bool any() const { return freeSpins > 0 || bonusScatters > 0; }
+    int freeSpins = 0;        // still to be played
+    int bonusScatters = 0;    // the "Bonus" symbols that won a game not yet begun; 0 for none
+    int multiplier = 1;       // the bet of the spin that won them
+    std::string bonusInPlay;  // a bonus game begun and not finished, as bonus_in_play.h stores it
+
+    bool any() const { return freeSpins > 0 || bonusScatters > 0 || !bonusInPlay.empty(); }
 
     // What a damaged store holds beyond what one spin can award is cut down to that.
-    static OwedFeatures of(Slots machine);
-    static void keepFreeSpins(Slots machine, int left);
-    static void keepBonus(Slots machine, int scatters);
-    static void keepBet(Slots machine, int multiplier);
+    static OwedFeatures of(Slots machine, int record = 0);
+    static void keepFreeSpins(Slots machine, int record, int left);
+    static void keepBonus(Slots machine, int record, int scatters);
+    static void keepBet(Slots machine, int record, int multiplier);
+    static void keepBonusInPlay(Slots machine, int record, const std::string& game);
+    // The first record that holds nothing, or -1 when every one holds something.
+    static int firstEmpty(Slots machine);
+    // Moves the records that hold something to the front, in their order, so that record 0 is the next to play.
+    // Answers whether there is one.
+    static bool bringNextForward(Slots machine);
 };
 
 }  // namespace vellorin

@@ -1,3 +1,6 @@
+#include <limits>
+#include <sstream>
+
 #include "slot/bonus/bonus.h"
 
 #include "profile/scene_controller.h"
@@ -39,6 +42,9 @@ protected:
     void enter(Slots machine, PreferenceMap stored = {}, std::uint64_t seed = 1) {
         stored.insert({{"CurrentSession", 12}, {"Wanda", 1}, {"MainCharacter", "Wanda"}});
         launch({.prefs = stored, .seed = seed});
+        goTo(machine);
+    }
+    void goTo(Slots machine) {
         wait(0.5s);
         profile().currentSlot = machine;
         SceneController::instance->ChangeScene(sceneOf(machine));
@@ -60,6 +66,9 @@ protected:
         tap("StartBonusGame");
         startedAt = gameTime();
         wins = 0;
+        watchPicks();
+    }
+    void watchPicks() {
         for (const auto& pick : bonus().diamantesGO) {
             pick->won.leave(bonus());
             pick->won.subscribe(bonus(), [this, pick] { addShownPrize(*pick); });
@@ -67,8 +76,8 @@ protected:
     }
 
     // A quick person: a third of a second to aim, six taps a second, and a vase held down rather than tapped.
-    void playWell() {
-        while (bonus().m_CantidadDeToques > 0) {
+    void playWell(int until = std::numeric_limits<int>::max()) {
+        while (bonus().m_CantidadDeToques > 0 && wins < until) {
             const Diamante* pick = nextTarget();
             if (!pick) {
                 game().step();
@@ -332,7 +341,65 @@ TEST_F(BonusGame, LongerTimedGamesCanBeWonAndTheirSandLastsAsLong) {
             EXPECT_NEAR(sandEndedAt, seconds, 0.15);
             EXPECT_EQ(bonus().watchEgypt->endAnimationCount->text, "0");
         }
+        // Until its result is on show, a game closed now would be offered again at the next launch.
+        waitFor("FinishBonus");
     }
+}
+
+// A game closed after two wins is offered again at the next visit, with the prizes it had drawn and the picks or the
+// time it had left; what it had shown is paid once, at the restart, and the rest at its collect.
+TEST_P(EveryBonusGame, AGameClosedAfterTwoWinsIsTakenUpWhereItWas) {
+    const std::string shown = killedAfter([&](std::string& note) {
+        enter(GetParam().machine);
+        startGame();
+        playWell(2);
+        // The clock goes on between picks, and closing the game must not give that time back.
+        wait(1.2s);
+        std::ostringstream out;
+        out << due.coins << ' ' << due.diamonds << ' ' << bonus().m_CantidadDeToques << ' '
+            << GetParam().seconds - secondsPlayed();
+        for (const auto& pick : bonus().diamantesGO) {
+            out << ' ' << pick->textMoney->text << ' ' << pick->textDiamonds->text << ' '
+                << (pick->diamanteSeleccionado->activeSelf() ? 1 : 0);
+        }
+        note = out.str();
+    });
+    std::istringstream in(shown);
+    double secondsLeft = 0;
+    int picksLeft = 0;
+    in >> due.coins >> due.diamonds >> picksLeft >> secondsLeft;
+    EXPECT_EQ(purse(), due);
+    goTo(GetParam().machine);
+    tapWhenReady("StartBonusGame");
+    startedAt = gameTime();
+    EXPECT_EQ(bonus().m_CantidadDeToques, picksLeft);
+    int made = 0;
+    for (const auto& pick : bonus().diamantesGO) {
+        std::string coins, diamonds;
+        int won = 0;
+        in >> coins >> diamonds >> won;
+        EXPECT_EQ(pick->textMoney->text, coins);
+        EXPECT_EQ(pick->textDiamonds->text, diamonds);
+        EXPECT_EQ(!pick->object().getInChildren<Button>()->enabled(), won == 1);
+        made += won;
+    }
+    EXPECT_EQ(made, 2);
+    EXPECT_FALSE(hasControl("B_Spin") || hasControl("B_backScene"));
+    wins = 0;
+    watchPicks();
+    playWell();
+    if (GetParam().seconds > 0) {
+        // It is stored every half second by what it will have left then.
+        EXPECT_LE(secondsPlayed(), secondsLeft + 0.05);
+        EXPECT_GE(secondsPlayed(), secondsLeft - 0.6);
+    }
+    EXPECT_GE(wins, GetParam().seconds > 0 ? 1 : picksLeft);
+    waitFor("FinishBonus");
+    collect();
+    restart();
+    goTo(GetParam().machine);
+    EXPECT_FALSE(hasControl("StartBonusGame"));
+    EXPECT_EQ(purse(), due);
 }
 
 TEST_F(BonusGame, CoinsAlreadyWonSurviveAKill) {

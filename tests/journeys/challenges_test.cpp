@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "progression/challenges/challenge_game.h"
 #include "support/machine_journey.h"
 
@@ -117,6 +119,49 @@ TEST_F(Challenge, FeaturesOwedBeforeAChallengeOutlastTheOnesItPlays) {
     EXPECT_TRUE(hasText("FREE GAMES 4")) << screen();
 }
 
+// A game closed at the start of free games that a challenge won, in a machine that was owed free games before, owes
+// both series: each is offered at the next visit, at the bet that won it, one after the other, and neither twice.
+TEST_F(Challenge, AKillInAChallengesFreeGamesOwesThemBesideTheOlderOnes) {
+    PreferenceMap owed{{"ChallengeCurrentSession", 3}};
+    for (const MachineRow& row : machines)
+        owed.insert({{keys::freeGamesOwed(row.slot), 5}, {keys::featuresBet(row.slot), 1}});
+    const std::string shown = killedAfter([&](std::string& note) {
+        playFor(outOfReach, owed);
+        tap("ChangeBit(2)");
+        const Grid grid = cue([](const Grid& g) { return has(symbol::Free, g) && !has(symbol::Bonus, g); });
+        spin();
+        waitFor("StartFreeGames", 60s);
+        note = std::to_string(static_cast<int>(profile().currentSlot)) + " " +
+               std::to_string(CheckTotal(symbol::Free, grid)) + " " + std::to_string(money());
+    });
+    std::istringstream read(shown);
+    int slotNumber = 0, won = 0, due = 0;
+    read >> slotNumber >> won >> due;
+    const auto slot = static_cast<Slots>(slotNumber);
+    EXPECT_EQ(storedInt(keys::freeGamesOwed(slot)), 5);
+
+    walkInto(slot);
+    for (const auto& [spins, bet] : {std::pair(5, 1), std::pair(won, 2)}) {
+        tapWhenReady("StartFreeGames");
+        EXPECT_TRUE(hasText("FREE GAMES " + std::to_string(spins))) << screen();
+        spinsEnded = tally = 0;
+        keepTally();
+        waitUntil([&] { return game().tap("B_Spin"), hasControl("FinishAll"); }, 120s);
+        EXPECT_EQ(spinsEnded, spins);
+        tap("FinishAll");
+        wait(3s);
+        machine().spinFinished.leave(machine());
+        due += bet * tally;
+        EXPECT_EQ(money(), due) << "after the series of " << spins;
+    }
+    EXPECT_FALSE(hasControl("StartFreeGames"));
+    restart();
+    walkInto(slot);
+    wait(3s);
+    EXPECT_FALSE(hasControl("StartFreeGames")) << screen();
+    EXPECT_EQ(money(), due);
+}
+
 TEST_F(Challenge, APowerUpCanReachTheGoal) {
     playFor(1);
     const auto withWild = [](Grid grid) { return grid[1][2] = symbol::Wild, grid; };
@@ -127,6 +172,25 @@ TEST_F(Challenge, APowerUpCanReachTheGoal) {
     waitFor("ButtonCollectWin");
     EXPECT_EQ(onMoneyBar(), linePay(withWild(grid)));
     EXPECT_EQ(money(), savings - fee - stake + onMoneyBar());
+}
+
+// No lesson runs in a challenge, yet its fifth and tenth spins in the first two sessions are kept for the lesson that
+// would: a losing one leaves the power-ups unusable, as any other losing spin does not.
+TEST_F(Challenge, InTheFirstTwoSessionsTheSpinsOfTheLessonLeaveThePowerUpsUnusable) {
+    playFor(outOfReach, {{"CurrentSession", 1}});
+    for (const std::size_t count : {4, 5, 10}) {
+        for (int session = 4; session < 20; ++session) {
+            keys::challengeSession.set(session);
+            SpecificResult::instance->ResetResults();
+            if (winsNothing(*SpecificResult::instance->sessionList()[count])) break;
+        }
+        profile().SetSpinPoints(static_cast<int>(count) - 1);
+        spin();
+        wait(1.2s);
+        // A usable wild waits for its cell; an unusable one only says no.
+        tap("SpendThis(2)");
+        EXPECT_EQ(hasControl("TocasteEstaCarta(7)"), count == 4) << "spin " << count;
+    }
 }
 
 TEST_F(Challenge, AfterTheClockTheFirstLosingSpinLosesAndARematchStartsAfresh) {

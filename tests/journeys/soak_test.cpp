@@ -22,7 +22,7 @@ TEST(Soak, APlayerGoesFromTheFirstLaunchPastSessionTwentyThroughAllSixMachines) 
 // by a kill are pinned by the cases of TheLedgerCatchesWhatChanges, and build/soak looks for them at length.
 struct Seeds {
     Age age;
-    std::uint64_t monkey, kill;
+    std::uint64_t monkey, kill, damage;
 };
 
 class SoakAtEveryAge : public testing::TestWithParam<Seeds> {
@@ -43,9 +43,16 @@ TEST_P(SoakAtEveryAge, AKilledGameLosesNothingAndGoesOn) {
     EXPECT_LT(kills.inAWrite, kills.total);
 }
 
+TEST_P(SoakAtEveryAge, ADamagedStoreCostsAtMostWhatWasPlayedSinceTheLastSceneChange) {
+    Damages damages;
+    for (std::uint64_t seed = 0; seed < 4; ++seed)
+        playDamaged(GetParam().age, 3 * seed + GetParam().damage, damages, coverage);
+    EXPECT_EQ(damages.total, 4);
+}
+
 INSTANTIATE_TEST_SUITE_P(, SoakAtEveryAge,
-                         testing::Values(Seeds{Age::fresh, 3, 33}, Seeds{Age::midGame, 1, 13},
-                                         Seeds{Age::late, 2, 20}));
+                         testing::Values(Seeds{Age::fresh, 3, 33, 0}, Seeds{Age::midGame, 1, 13, 1},
+                                         Seeds{Age::late, 2, 20, 2}));
 
 class SoakWithAbsurdValues : public testing::TestWithParam<std::size_t> {};
 

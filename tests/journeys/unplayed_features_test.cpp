@@ -69,7 +69,7 @@ TEST_F(UnplayedFeatures, FreeGamesLeftByAKillAreOfferedAgainAndEachSpinIsPlayedO
 }
 
 // A bonus game that a kill leaves at its start pop-up is offered again, with prizes by the stake that won it. Once it
-// has begun, a kill keeps what it has shown and ends it.
+// has begun, a kill keeps what it has shown, and the game is offered again with what it had left.
 TEST_F(UnplayedFeatures, ABonusGameLeftByAKillIsOfferedAgainUntilItBegins) {
     enter({{"Bet_", "2"}});
     const Grid grid = cue([](const Grid& g) { return has(symbol::Bonus, g) && !has(symbol::Free, g); });
@@ -101,7 +101,8 @@ TEST_F(UnplayedFeatures, ABonusGameLeftByAKillIsOfferedAgainUntilItBegins) {
     restart();
     EXPECT_EQ(money(), due);
     EXPECT_EQ(profile().Diamond(), diamonds);
-    nothingIsOfferedAgain();
+    walkInto(Slots::FruitSlot);
+    waitFor("StartBonusGame");
 }
 
 // A challenge's spins leave a newcomer's count at 0, so a game it won can wait for a player who has not spun yet.
@@ -109,6 +110,28 @@ TEST_F(UnplayedFeatures, ABonusGameOfferedAgainComesBeforeTheNewcomersIntroducti
     enter({{"CurrentSession", 0}, {"spinPoints", 0}, {"bonusOwedFruitSlot", 3}});
     tapWhenReady("StartBonusGame");
     waitFor(pickControl, 5s);
+}
+
+// A newcomer whose first visit begins with free games left by a closed game gets the introduction once they are
+// over, even when the game is closed again in their middle and the free spins have raised the count of spins.
+TEST_F(UnplayedFeatures, TheNewcomersIntroductionComesAfterTheFreeGamesThatPutItOff) {
+    killedAfter([&](std::string&) {
+        enter({{"CurrentSession", 0}, {"spinPoints", 0}, {keys::freeGamesOwed(Slots::FruitSlot), 4}});
+        tapWhenReady("StartFreeGames");
+        waitUntil([&] { return hasText("FREE GAMES 2"); }, 60s);
+    });
+    walkInto(Slots::FruitSlot);
+    tapWhenReady("StartFreeGames");
+    waitUntil([&] { return game().tap("B_Spin"), hasControl("FinishAll"); }, 120s);
+    EXPECT_GT(storedInt("spinPoints"), 0);
+    tap("FinishAll");
+    tapWhenReady("B_buttonNext", 10s);
+    EXPECT_TRUE(hasText("SPIN CHEST")) << screen();
+    spin();
+    restart();
+    walkInto(Slots::FruitSlot);
+    wait(5s);
+    EXPECT_FALSE(hasControl("B_buttonNext")) << "the introduction came once";
 }
 
 }  // namespace

@@ -248,6 +248,22 @@ TEST_F(LifeCycle, AFramesWritesAreSeenAtOnceAndStoredTogether) {
     EXPECT_EQ(prefs().getString("bought"), "hat");
 }
 
+// The copy of what was stored is a player's last resort against a damaged store.
+TEST_F(LifeCycle, TheStoreKeepsACopyAfterTheFirstFrameOfARunAndAfterEachSceneChange) {
+    restart([](Engine& game) {
+        game.addScene([](Object&) {});
+        game.addScene([](Object&) {});
+    });
+    const int copies = store.copies;
+    step();
+    EXPECT_EQ(store.copies, copies + 1);
+    step(3);
+    EXPECT_EQ(store.copies, copies + 1);
+    engine().loadScene(1);
+    step();
+    EXPECT_EQ(store.copies, copies + 2);
+}
+
 TEST(Clock, OnlyARealMomentInTheOneFormIsRead) {
     EXPECT_EQ(formatTime(*parseTime("2028-02-29T23:59:59") + 1s), "2028-03-01T00:00:00");
     for (const char* text : {"", "soon", "2030-02-29T00:00:00", "2030-01-01T24:00:00", "2030-01-01T12:00:00Z"}) {

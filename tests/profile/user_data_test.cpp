@@ -43,10 +43,15 @@ TEST_F(UserDataTest, EveryNumberHasItsKeyAndItsDefault) {
     };
     PreferenceMap expected;  // a first launch stores nothing of its own
     int value = 700;
+    // Within what play can build, which a wake cuts a damaged store back to.
+    const std::map<std::string_view, int> bounded{
+        {"countChestSaved", 7}, {"MaxChestMaximum", 5}, {"MaxChestDesbloqueado", 3}};
     for (const auto& number : numbers) {
         EXPECT_EQ((profile().*number.get)(), number.fresh) << number.key;
-        (profile().*number.set)(++value);
-        expected[number.key] = value;
+        ++value;
+        const int stored = bounded.contains(number.key) ? bounded.at(number.key) : value;
+        (profile().*number.set)(stored);
+        expected[number.key] = stored;
     }
     profile().SetMiniTurboCount(2.5f);
     expected["MiniTurboCount"] = 2.5f;

@@ -14,10 +14,11 @@ namespace vellorin {
 class MemoryStore : public PreferenceStore {
 public:
     PreferenceMap values;
-    int saves = 0;
+    int saves = 0, copies = 0;
 
     PreferenceMap load() override { return values; }
     void save(const PreferenceMap& changes) override;
+    bool keepCopy() override { return ++copies > 0; }
 };
 
 class EngineTest : public testing::Test {

@@ -83,6 +83,7 @@ std::string Journey::killedAfter(const std::function<void(std::string& note)>& p
     if (!waited) giveUp("no process could be started", where);
     if (left.failed) giveUp("the game that was to be killed failed first: " + std::string(left.note), where);
     if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) giveUp("the game ended before it was killed", where);
+    if (betweenRuns) betweenRuns();
     launch({.locale = left.locale, .seed = left.seed, .now = left.now + away, .size = left.size});
     return left.note;
 }

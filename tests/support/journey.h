@@ -36,6 +36,12 @@ protected:
     std::string killedAfter(const std::function<void(std::string& note)>& play, std::chrono::seconds away = {},
                             Where where = Where::current());
     Driver& game() { return *driver_; }
+    // Closes the game as a player does, between two frames; launch() starts it again.
+    void close() { stop(); }
+    // The folder that holds all that the game stores, for a test to damage between two runs.
+    const std::filesystem::path& dataFolder() const { return data_.path(); }
+    // Run by killedAfter between the kill and the start that follows it.
+    std::function<void()> betweenRuns;
 
     void tap(std::string_view control, Where where = Where::current());
     void tapWhenReady(std::string_view control, Seconds limit = patience, Where where = Where::current());

@@ -54,7 +54,7 @@ Driver::Driver(const std::filesystem::path& data, const Launch& launch)
       engine_({assets_, phone_, phone_, filled(store_, launch.prefs), phone_, standIns_.services()}, launch.seed) {
     phone_.systemLanguage = launch.locale;
     phone_.setClock(launch.now);
-    if (store_.setAside()) phone_.log("A damaged store was set aside as " + store_.setAside()->string());
+    if (const std::string found = store_.report(); !found.empty()) phone_.log(found);
     launch.install(engine_);
     engine_.launch();
 }

@@ -65,6 +65,7 @@ public:
     void shot(const std::filesystem::path& file);
 
     Engine& engine() { return engine_; }
+    SqliteStore& store() { return store_; }
     SimulatedDevice& phone() { return phone_; }
     StandIns& standIns() { return standIns_; }
     const Viewport& viewport() const { return viewport_; }

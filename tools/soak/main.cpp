@@ -22,19 +22,20 @@ PreferenceMap oneFamilySpoiled(std::uint64_t seed) {
     return spoiled;
 }
 
-void runTrial(std::string_view trial, std::uint64_t seed, Kills& kills, Coverage& coverage) {
+void runTrial(std::string_view trial, std::uint64_t seed, Kills& kills, Damages& damages, Coverage& coverage) {
     const auto age = static_cast<Age>(seed % 3);
     const auto& values = absurdValues();
     if (trial == "career") return playCareer(seed, coverage);
     if (trial == "monkey") return playMonkey(age, seed, 1800s, coverage);
     if (trial == "kill") return playKilled(age, seed, killsToAProfile, kills, coverage);
+    if (trial == "damage") return playDamaged(age, seed, damages, coverage);
     if (trial == "one-key") return playSpoiled(oneFamilySpoiled(seed), seed, 120s, coverage);
     if (trial == "all-keys") return playSpoiled(allKeysAs(values[seed % values.size()]), seed, 300s, coverage);
     if (trial == "mixed-keys") return playSpoiled(mixedAbsurdities(seed), seed, 300s, coverage);
     throw std::invalid_argument("unknown trial");
 }
 
-void report(const Coverage& coverage, const Kills& kills) {
+void report(const Coverage& coverage, const Kills& kills, const Damages& damages) {
     std::cout << coverage.hours() << " hours of game time, " << coverage.scenes.size() << " scenes, "
               << coverage.paidSpins << " paid spins, " << coverage.freeSpins << " free spins, " << coverage.purchases
               << " purchases, " << coverage.restarts << " restarts, " << coverage.waysOnFound << " ways on found\n";
@@ -48,6 +49,14 @@ void report(const Coverage& coverage, const Kills& kills) {
                   << " in a bought character chest, " << kills.afterTheWelcomePick << " after the welcome pick, "
                   << kills.inChallengeFreeGames << " in a challenge's free games, " << kills.afterBonusPicks
                   << " in a bonus game after some picks\n";
+    }
+    if (damages.total > 0) {
+        std::cout << damages.total << " damages: " << damages.afterAClose << " after a close, " << damages.inTheLog
+                  << " in the log; " << damages.byHarm[0] << " cut, " << damages.byHarm[1] << " with bits flipped, "
+                  << damages.byHarm[2] << " emptied, " << damages.byHarm[3] << " absurd amounts; " << damages.cameBack
+                  << " came back to the copy, " << damages.readBack << " to what could be read of a damaged log, "
+                  << damages.readAsTorn << " read as a log torn after the copy, " << damages.harmless
+                  << " did no harm\n";
     }
     std::cout << "tapped:";
     for (const auto& [control, taps] : coverage.taps) {
@@ -68,22 +77,23 @@ int main(int count, char** arguments) {
         const std::uint64_t first = std::stoull(arguments[2]), last = std::stoull(arguments[3]);
         Coverage coverage;
         Kills kills;
+        Damages damages;
         int faults = 0;
         for (std::uint64_t seed = first; seed <= last; ++seed) {
             std::cout << "seed " << seed << std::endl;
             try {
-                runTrial(arguments[1], seed, kills, coverage);
+                runTrial(arguments[1], seed, kills, damages, coverage);
             } catch (const Fault& fault) {
                 ++faults;
                 std::cout << "FAULT at seed " << seed << ": " << fault.what() << std::endl;
             }
         }
-        report(coverage, kills);
+        report(coverage, kills, damages);
         std::cout << faults << " faults\n";
         return faults == 0 ? 0 : 1;
     } catch (const std::invalid_argument& error) {
         std::cerr << "soak: " << error.what()
-                  << "\nusage: soak career|monkey|kill|one-key|all-keys|mixed-keys FIRST_SEED LAST_SEED\n";
+                  << "\nusage: soak career|monkey|kill|damage|one-key|all-keys|mixed-keys FIRST_SEED LAST_SEED\n";
         return 2;
     }
 }

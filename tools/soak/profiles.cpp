@@ -6,6 +6,7 @@
 #include "profile/keys.h"
 #include "profile/watch.h"
 #include "progression/goals/slot_goals_data.h"
+#include "slot/owed_features.h"
 #include "store/rewared_ad_offer.h"
 
 namespace vellorin::soak {
@@ -24,7 +25,7 @@ constexpr std::array singleKeys{
     "ChallengePlayingSessions", "ChallengeResultsGroups", "charactersChallenges", "coinsOwed",
     "countBosterLevelCharacter", "countChestSaved", "CountTimesToInit", "currentlevel", "CurrentLote",
     "CurrentSession", "DailyPresentation", "diamond", "GiftsForYou", "GoalFiveSpinChestCheck", "GoalThreeChallenges",
-    "GoToComment", "HowOftenCommentGame", "IddleFriendNotify", "initResultPath", "intercambiarSimbolos",
+    "GoToComment", "HowOftenCommentGame", "IddleFriendNotify", "initResultPath", "introductionPutOff", "intercambiarSimbolos",
     "MainCharacter", "MaxChestCount", "MaxChestDesbloqueado", "MaxChestMaximum", "MaximumGift", "MiniTurboCount",
     "moneditasComment", "money", "moverColumna", "music", "myIdiom", "OnlyGoToCollect", "PayMaxRecently",
     "PlayingSessions", "ponerUnWild", "powerUp1Maximum", "resultsGroups", "resultWonsCount", "SendToWorkACharacter",
@@ -57,18 +58,22 @@ std::vector<Family> listFamilies() {
         Family& family = families.emplace_back();
         for (const MachineRow& machine : machines) family.emplace_back((machine.keys.*value).key);
     }
-    Family lines, lineChests, freeGames, bonusGames, featureBets, goalStates, goalCounts;
+    Family lines, lineChests, freeGames, bonusGames, featureBets, bonusesInPlay, goalStates, goalCounts;
     for (std::size_t page = 0; page < machines.size(); ++page) {
         const std::string goal = "page" + std::to_string(page) + "slotGoal";
         std::ranges::copy(numbered(machines[page].keys.linePrefix, 28), std::back_inserter(lines));
         lineChests.push_back(keys::lineChestsOwed(machines[page].slot));
-        freeGames.push_back(keys::freeGamesOwed(machines[page].slot));
-        bonusGames.push_back(keys::bonusOwed(machines[page].slot));
-        featureBets.push_back(keys::featuresBet(machines[page].slot));
+        for (int record = 0; record < OwedFeatures::recordCount; ++record) {
+            freeGames.push_back(keys::freeGamesOwed(machines[page].slot, record));
+            bonusGames.push_back(keys::bonusOwed(machines[page].slot, record));
+            featureBets.push_back(keys::featuresBet(machines[page].slot, record));
+            bonusesInPlay.push_back(keys::bonusInPlay(machines[page].slot, record));
+        }
         std::ranges::copy(numbered("S" + goal, 6), std::back_inserter(goalStates));
         std::ranges::copy(numbered("I" + goal, 6), std::back_inserter(goalCounts));
     }
-    families.insert(families.end(), {lines, lineChests, freeGames, bonusGames, featureBets, goalStates, goalCounts});
+    families.insert(families.end(),
+                    {lines, lineChests, freeGames, bonusGames, featureBets, bonusesInPlay, goalStates, goalCounts});
     return families;
 }
 

@@ -31,4 +31,17 @@ struct Kills {
 // it, hold what the twin's books say, deliver what was bought and go on.
 void playKilled(Age age, std::uint64_t seed, int times, Kills& kills, Coverage& coverage);
 
+// What was damaged: by a cut at a random point, bits flipped, emptied, or an absurd amount written into it.
+enum class Harm { cut, flipped, emptied, absurdAmount };
+inline constexpr int harmCount = 4;
+struct Damages {
+    int total = 0, afterAClose = 0, inTheLog = 0, cameBack = 0, readBack = 0, readAsTorn = 0, harmless = 0;
+    std::array<int, harmCount> byHarm{};
+};
+
+// One profile is played by the monkey in a process of its own that is killed or closes the game, and then its store or
+// log is damaged. The game must come back to a copy no older than the last scene change, and after a close to all that
+// was saved, never as a new player, set each damaged file aside, pay no more than play can owe, and go on.
+void playDamaged(Age age, std::uint64_t seed, Damages& damages, Coverage& coverage);
+
 }  // namespace vellorin::soak

@@ -77,11 +77,14 @@ void runFrames(Engine& engine, Window& window, DesktopDevice& device) {
 
 void play(const std::function<void(Engine&)>& install, AssetFolder& assets, Window& window, const fs::path& data) {
     SqliteStore store(data);
-    if (const auto& damaged = store.setAside()) {
-        complain("the saved game was damaged; it is kept as " + damaged->string() + " and a new one is begun");
+    const std::string found = store.report();
+    if (!found.empty()) complain(found);
+    // A player who comes back to the last good copy plays on, as after a kill.
+    if (const auto& damaged = store.setAside(); damaged && !store.restored()) {
         if (!showNotice(window, assets, Notice::storeDamaged, *damaged)) return;
     }
     DesktopDevice device(window, data / "log.txt");
+    if (!found.empty()) device.log(found);
     MixerSpeaker speaker(assets, device);
     AnalyticsFile analytics(data / "analytics.jsonl", device);
     StandIns standIns;

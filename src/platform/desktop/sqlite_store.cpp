@@ -6,9 +6,15 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <limits>
+#include <map>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace vellorin {
 namespace {
@@ -52,6 +58,177 @@ int bindValue(sqlite3_stmt* statement, int place, const std::string& value) {
     return sqlite3_bind_text64(statement, place, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
+// A row's mark in the digest: the same key and value, as SQLite holds them, always give the same number. The digest of
+// a store is the sum of its rows' marks and of its count's, so that a save changes it by the rows that it changes.
+class Mark {
+public:
+    Mark& add(const void* data, std::size_t size) {
+        for (std::size_t i = 0; i < size; ++i)
+            value_ = (value_ ^ static_cast<const unsigned char*>(data)[i]) * 0x100000001b3;
+        return *this;
+    }
+    Mark& add(std::uint64_t number) {
+        unsigned char bytes[8];
+        for (int i = 0; i < 8; ++i) bytes[i] = static_cast<unsigned char>(number >> (8 * i));
+        return add(bytes, sizeof bytes);
+    }
+    // Spread, so that marks that differ in one bit differ in half of theirs.
+    std::uint64_t done() const {
+        std::uint64_t mixed = value_;
+        mixed = (mixed ^ (mixed >> 30)) * 0xbf58476d1ce4e5b9;
+        mixed = (mixed ^ (mixed >> 27)) * 0x94d049bb133111eb;
+        return mixed ^ (mixed >> 31);
+    }
+
+private:
+    std::uint64_t value_ = 0xcbf29ce484222325;
+};
+
+std::uint64_t markOfRow(std::string_view key, int type, const void* data, std::size_t size) {
+    return Mark()
+        .add(key.size())
+        .add(key.data(), key.size())
+        .add(static_cast<std::uint64_t>(type))
+        .add(data, size)
+        .done();
+}
+
+std::uint64_t markOfRow(std::string_view key, const Preference& value) {
+    return std::visit(
+        [&](const auto& held) {
+            using Held = std::decay_t<decltype(held)>;
+            if constexpr (std::is_same_v<Held, std::string>) {
+                return markOfRow(key, SQLITE_TEXT, held.data(), held.size());
+            } else if constexpr (std::is_same_v<Held, int>) {
+                const auto number = static_cast<std::int64_t>(held);
+                return markOfRow(key, SQLITE_INTEGER, &number, sizeof number);
+            } else {
+                const auto number = static_cast<double>(held);
+                return markOfRow(key, SQLITE_FLOAT, &number, sizeof number);
+            }
+        },
+        value);
+}
+
+std::uint64_t markOfRow(std::string_view key, sqlite3_stmt* row, int column) {
+    const int type = sqlite3_column_type(row, column);
+    if (type == SQLITE_INTEGER) {
+        const std::int64_t number = sqlite3_column_int64(row, column);
+        return markOfRow(key, type, &number, sizeof number);
+    }
+    if (type == SQLITE_FLOAT) {
+        const double number = sqlite3_column_double(row, column);
+        return markOfRow(key, type, &number, sizeof number);
+    }
+    const void* bytes = type == SQLITE_BLOB ? sqlite3_column_blob(row, column) : sqlite3_column_text(row, column);
+    return markOfRow(key, type, bytes, static_cast<std::size_t>(sqlite3_column_bytes(row, column)));
+}
+
+std::uint64_t markOfCount(long long saves) {
+    return Mark().add(static_cast<std::uint64_t>(saves)).done();
+}
+
+std::string contentsOf(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+// SQLite's write-ahead log: a header of 32 bytes, then frames of a 24-byte header and one page. Each frame carries the
+// salts of its header and a checksum that runs on from the frame before it, and the last frame of a save names the
+// size of the store after it. SQLite reads the frames up to the first that fails, and drops what follows.
+class LogScan {
+public:
+    explicit LogScan(std::string bytes) : bytes_(std::move(bytes)) {}
+
+    // Whether what SQLite would drop holds a whole later save: the log was damaged, not torn by a kill in a write,
+    // which leaves nothing whole after the frame that it tore.
+    bool lostSaves(std::uint32_t pageSizeOfStore) {
+        if (bytes_.size() < headerSize) return false;
+        const std::uint32_t magic = word(0), pageSize = word(8);
+        const bool knownMagic = magic == 0x377f0682 || magic == 0x377f0683;
+        const bool soundPageSize = pageSize >= 512 && pageSize <= 65536 && (pageSize & (pageSize - 1)) == 0;
+        if (knownMagic && soundPageSize && word(4) == 3007000) {
+            bigEndian_ = magic & 1;
+            const auto [first, second] = sum(0, 24, {0, 0});
+            if (first == word(24) && second == word(28)) return savesAfterFirstFailure(pageSize);
+        }
+        // A header that fails loses all of its frames.
+        for (const std::uint32_t size : {knownMagic && soundPageSize ? pageSize : pageSizeOfStore, 4096u}) {
+            for (const bool order : {false, true}) {
+                bigEndian_ = order;
+                if (size >= 512 && wholeSaveAfter(0, size, false)) return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    static constexpr std::size_t headerSize = 32, frameHeaderSize = 24;
+    using Sums = std::pair<std::uint32_t, std::uint32_t>;
+
+    std::uint32_t word(std::size_t at) const {
+        const auto byte = [&](std::size_t i) {
+            return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes_[at + i]));
+        };
+        return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+    }
+    std::uint32_t summed(std::size_t at) const {
+        if (bigEndian_) return word(at);
+        const std::uint32_t big = word(at);
+        return (big >> 24) | ((big >> 8) & 0xff00) | ((big << 8) & 0xff0000) | (big << 24);
+    }
+    Sums sum(std::size_t at, std::size_t size, Sums sums) const {
+        for (std::size_t i = at; i + 8 <= at + size; i += 8) {
+            sums.first += summed(i) + sums.second;
+            sums.second += summed(i + 4) + sums.first;
+        }
+        return sums;
+    }
+
+    std::size_t frameAt(std::size_t index, std::uint32_t pageSize) const {
+        return headerSize + index * (frameHeaderSize + pageSize);
+    }
+    bool complete(std::size_t index, std::uint32_t pageSize) const {
+        return frameAt(index + 1, pageSize) <= bytes_.size();
+    }
+    // Whether a frame's checksum follows from the one stored before it, in the frame before or in the header.
+    bool followsOn(std::size_t index, std::uint32_t pageSize) const {
+        const std::size_t at = frameAt(index, pageSize), before = index == 0 ? 24 : frameAt(index - 1, pageSize) + 16;
+        Sums sums = sum(at, 8, {word(before), word(before + 4)});
+        sums = sum(at + frameHeaderSize, pageSize, sums);
+        return word(at + 16) == sums.first && word(at + 20) == sums.second && word(at) != 0;
+    }
+    bool saltsMatch(std::size_t index, std::uint32_t pageSize) const {
+        const std::size_t at = frameAt(index, pageSize);
+        return word(at + 8) == word(16) && word(at + 12) == word(20);
+    }
+
+    bool savesAfterFirstFailure(std::uint32_t pageSize) const {
+        std::size_t index = 0;
+        while (complete(index, pageSize) && saltsMatch(index, pageSize) && followsOn(index, pageSize)) ++index;
+        return complete(index, pageSize) && wholeSaveAfter(index + 1, pageSize, true);
+    }
+    bool wholeSaveAfter(std::size_t first, std::uint32_t pageSize, bool sameSalts) const {
+        for (std::size_t index = first; complete(index, pageSize); ++index) {
+            const bool endsASave = word(frameAt(index, pageSize) + 4) != 0;
+            if (endsASave && (!sameSalts || saltsMatch(index, pageSize)) && followsOn(index, pageSize)) return true;
+        }
+        return false;
+    }
+
+    std::string bytes_;
+    bool bigEndian_ = false;
+};
+
+// The page size that the store's own header names, or 0.
+std::uint32_t pageSizeOf(const fs::path& store) {
+    std::string header(18, '\0');
+    std::ifstream(store, std::ios::binary).read(header.data(), 18);
+    const auto size = static_cast<std::uint32_t>(static_cast<unsigned char>(header[16]) << 8 |
+                                                 static_cast<unsigned char>(header[17]));
+    return size == 1 ? 65536 : size;
+}
+
 // The write-ahead log goes first: left behind, it would be read into the new store.
 fs::path moveAside(const fs::path& file) {
     fs::path target;
@@ -64,6 +241,25 @@ fs::path moveAside(const fs::path& file) {
         if (error && error != std::errc::no_such_file_or_directory) throw unwritable(file, error.message());
     }
     return target;
+}
+
+fs::path besides(const fs::path& file) {
+    return file.string() + ".new";
+}
+
+// Written data may still be only in memory; once this returns, it outlasts a loss of power.
+void syncFile(const fs::path& file, int flags = O_RDONLY) {
+    const int descriptor = open(file.c_str(), flags | O_CLOEXEC);
+    const bool synced = descriptor >= 0 && fsync(descriptor) == 0;
+    if (descriptor >= 0) close(descriptor);
+    if (!synced) throw unwritable(file, std::strerror(errno));
+}
+
+// What was at `to` stays whole until the new file is: it is written beside it, synced and renamed over it.
+void replaceWithSynced(const fs::path& written, const fs::path& to) {
+    syncFile(written);
+    fs::rename(written, to);
+    syncFile(to.parent_path(), O_RDONLY | O_DIRECTORY);
 }
 
 }  // namespace
@@ -88,9 +284,11 @@ private:
 
 class SqliteStore::Database {
 public:
-    explicit Database(fs::path file) : file_(std::move(file)) {
+    // Opens only a sound store that holds at least `fewestSaves` saves, and a copy only to read it.
+    Database(fs::path file, long long fewestSaves, bool copy = false) : file_(std::move(file)) {
         sqlite3* opened = nullptr;
-        const int status = sqlite3_open(file_.c_str(), &opened);
+        const int status = sqlite3_open_v2(
+            file_.c_str(), &opened, copy ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         connection_.reset(opened);
         check(status);
         sqlite3_busy_timeout(opened, 2000);
@@ -101,10 +299,28 @@ public:
         check(sqlite3_step(verdict.get()));
         if (textAt(verdict.get(), 0) != "ok") throw Damaged(unwritable(file_, "it is damaged"));
         sqlite3_reset(verdict.get());
+        saves_ = countedSaves();
+        if (saves_ < fewestSaves) throw Damaged(unwritable(file_, "it holds fewer saves than its last good copy"));
+        const std::optional<std::uint64_t> digest = storedDigest();
+        markRows();
+        if (digest && *digest != digest_ + markOfCount(saves_)) {
+            throw Damaged(unwritable(file_, "what it holds does not match its digest"));
+        }
+        if (copy) return;
 
         run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
         run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+        run("CREATE TABLE IF NOT EXISTS saves (count INTEGER NOT NULL)");
+        run("INSERT INTO saves (count) SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM saves)");
+        // A store from before the digest is taken as it is found.
+        if (!hasDigest()) run("ALTER TABLE saves ADD COLUMN digest INTEGER");
         write_ = prepare("INSERT OR REPLACE INTO preferences (key, value) VALUES (?, ?)");
+        count_ = prepare("UPDATE saves SET count = count + 1, digest = ?");
+        if (!digest) {
+            const Statement marked = prepare("UPDATE saves SET digest = ?");
+            check(sqlite3_bind_int64(marked.get(), 1, static_cast<sqlite3_int64>(digest_ + markOfCount(saves_))));
+            check(sqlite3_step(marked.get()));
+        }
         run("PRAGMA user_version = 1");  // a write, so that a store that takes none is found out before play begins
         sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     }
@@ -119,6 +335,14 @@ public:
     }
 
     void save(const PreferenceMap& changes) {
+        std::uint64_t digest = digest_;
+        std::vector<std::pair<const std::string*, std::uint64_t>> marks;
+        marks.reserve(changes.size());
+        for (const auto& [key, value] : changes) {
+            const auto before = rowMarks_.find(key);
+            marks.emplace_back(&key, markOfRow(key, value));
+            digest += marks.back().second - (before == rowMarks_.end() ? 0 : before->second);
+        }
         run("BEGIN IMMEDIATE");
         try {
             for (const auto& [key, value] : changes) {
@@ -127,14 +351,71 @@ public:
                 check(std::visit([this](const auto& held) { return bindValue(write_.get(), 2, held); }, value));
                 check(sqlite3_step(write_.get()));
             }
+            sqlite3_reset(count_.get());
+            check(sqlite3_bind_int64(count_.get(), 1, static_cast<sqlite3_int64>(digest + markOfCount(saves_ + 1))));
+            check(sqlite3_step(count_.get()));
             run("COMMIT");
+            ++saves_;
+            digest_ = digest;
+            for (const auto& [key, mark] : marks) rowMarks_.insert_or_assign(*key, mark);
         } catch (const StoreError&) {
             sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
         }
     }
 
+    long long saves() const { return saves_; }
+
+    // The copy is a plain store of its own, made by SQLite from one consistent read of this one.
+    void copyInto(const fs::path& target) {
+        const Statement copying = prepare("VACUUM INTO ?");
+        const std::string name = target.string();
+        check(bindValue(copying.get(), 1, name));
+        check(sqlite3_step(copying.get()));
+    }
+
 private:
+    bool hasTable(const char* name) {
+        const Statement table = prepare("SELECT count(*) FROM sqlite_schema WHERE name = ?");
+        check(sqlite3_bind_text(table.get(), 1, name, -1, SQLITE_STATIC));
+        check(sqlite3_step(table.get()));
+        return sqlite3_column_int(table.get(), 0) > 0;
+    }
+    bool hasDigest() {
+        const Statement column = prepare("SELECT count(*) FROM pragma_table_info('saves') WHERE name = 'digest'");
+        check(sqlite3_step(column.get()));
+        return sqlite3_column_int(column.get(), 0) > 0;
+    }
+    std::optional<std::uint64_t> storedDigest() {
+        if (!hasTable("saves") || !hasDigest()) return std::nullopt;
+        const Statement digest = prepare("SELECT digest FROM saves ORDER BY count DESC LIMIT 1");
+        if (check(sqlite3_step(digest.get())) != SQLITE_ROW || sqlite3_column_type(digest.get(), 0) != SQLITE_INTEGER) {
+            return std::nullopt;
+        }
+        return static_cast<std::uint64_t>(sqlite3_column_int64(digest.get(), 0));
+    }
+    // Every row counts, also those that no value is read from.
+    void markRows() {
+        if (!hasTable("preferences")) return;
+        const Statement rows = prepare("SELECT key, value FROM preferences");
+        while (check(sqlite3_step(rows.get())) == SQLITE_ROW) {
+            std::string key = textAt(rows.get(), 0);
+            const std::uint64_t mark = markOfRow(key, rows.get(), 1);
+            digest_ += mark;
+            rowMarks_.insert_or_assign(std::move(key), mark);
+        }
+    }
+
+    // A store from before saves were counted has none.
+    long long countedSaves() {
+        const Statement table = prepare("SELECT count(*) FROM sqlite_schema WHERE name = 'saves'");
+        check(sqlite3_step(table.get()));
+        if (sqlite3_column_int(table.get(), 0) == 0) return 0;
+        const Statement count = prepare("SELECT max(count) FROM saves");
+        check(sqlite3_step(count.get()));
+        return sqlite3_column_int64(count.get(), 0);
+    }
+
     // The statements are fixed, so a plain error means that the file does not hold our table.
     int check(int status) const {
         if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return status;
@@ -153,24 +434,78 @@ private:
 
     fs::path file_;
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection_{nullptr, sqlite3_close};
-    Statement write_{nullptr, sqlite3_finalize};
+    Statement write_{nullptr, sqlite3_finalize}, count_{nullptr, sqlite3_finalize};
+    long long saves_ = 0;
+    // Of the rows as they are stored, kept so that a save finds what it replaces without reading it.
+    std::map<std::string, std::uint64_t, std::less<>> rowMarks_;
+    std::uint64_t digest_ = 0;
 };
 
-SqliteStore::SqliteStore(const fs::path& folder) {
+SqliteStore::SqliteStore(const fs::path& folder) : folder_(fs::absolute(folder)) {
     std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) throw unwritable(folder, error.message());
-    lock_ = std::make_unique<FolderLock>(folder);
-    const fs::path file = fs::absolute(folder / fileName);
-    try {
-        database_ = std::make_unique<Database>(file);
-    } catch (const Damaged&) {
-        setAside_ = moveAside(file);
-        database_ = std::make_unique<Database>(file);
+    fs::create_directories(folder_, error);
+    if (error) throw unwritable(folder_, error.message());
+    lock_ = std::make_unique<FolderLock>(folder_);
+    const fs::path file = folder_ / fileName, copy = folder_ / copyName;
+    fs::remove(besides(copy), error);
+    fs::remove(besides(file), error);
+    std::optional<long long> copySaves;
+    if (fs::exists(copy)) {
+        try {
+            copySaves = Database(copy, 0, true).saves();
+        } catch (const Damaged&) {
+            copySetAside_ = moveAside(copy);
+        }
     }
+    const fs::path log = file.string() + "-wal";
+    if (fs::exists(log) && LogScan(contentsOf(log)).lostSaves(pageSizeOf(file))) {
+        logDamaged_ = true;
+        setAside_ = moveAside(file);
+        readBack_ = readWhatIsLeft(*setAside_, copySaves);
+    } else {
+        try {
+            database_ = std::make_unique<Database>(file, copySaves.value_or(0));
+        } catch (const Damaged&) {
+            setAside_ = moveAside(file);
+        }
+    }
+    if (setAside_ && !readBack_ && copySaves) {
+        fs::copy_file(copy, besides(file));
+        replaceWithSynced(besides(file), file);
+        restored_ = true;
+    }
+    if (!database_) database_ = std::make_unique<Database>(file, 0);
+    if (!copySaves || restored_ || readBack_) keepCopy();
 }
 
-SqliteStore::~SqliteStore() = default;
+// What SQLite can still read of a damaged log is read on a scratch copy, so that the files set aside stay as they were.
+bool SqliteStore::readWhatIsLeft(const fs::path& aside, std::optional<long long> copySaves) {
+    const fs::path file = folder_ / fileName, scratch = folder_ / "preferences-read.db";
+    const auto removeScratch = [&] {
+        std::error_code error;
+        for (const char* suffix : {"-wal", "-shm", ""}) fs::remove(scratch.string() + suffix, error);
+    };
+    removeScratch();
+    bool newer = false;
+    try {
+        fs::copy_file(aside, scratch);
+        fs::copy_file(aside.string() + "-wal", scratch.string() + "-wal");
+        Database readable(scratch, copySaves ? *copySaves + 1 : 1);
+        readable.copyInto(besides(file));
+        replaceWithSynced(besides(file), file);
+        newer = true;
+    } catch (const Damaged&) {
+    } catch (const fs::filesystem_error& error) {
+        removeScratch();
+        throw unwritable(folder_, error.what());
+    }
+    removeScratch();
+    return newer;
+}
+
+SqliteStore::~SqliteStore() {
+    keepCopy();
+}
 
 PreferenceMap SqliteStore::load() {
     return database_->load();
@@ -178,6 +513,44 @@ PreferenceMap SqliteStore::load() {
 
 void SqliteStore::save(const PreferenceMap& changes) {
     database_->save(changes);
+}
+
+// A kill or a full disk while copying leaves the copy before whole.
+bool SqliteStore::keepCopy() {
+    const fs::path copy = folder_ / copyName, written = besides(copy);
+    std::error_code error;
+    try {
+        fs::remove(written);
+        database_->copyInto(written);
+        replaceWithSynced(written, copy);
+        return true;
+    } catch (const std::exception&) {
+        fs::remove(written, error);
+        return false;
+    }
+}
+
+long long SqliteStore::saves() const {
+    return database_->saves();
+}
+
+std::string SqliteStore::report() const {
+    std::string found;
+    if (setAside_) {
+        found = (logDamaged_ ? "The log of the saved game was damaged and is kept, with the saved game, as "
+                             : "The saved game was damaged and is kept as ") +
+                setAside_->string() +
+                (restored_   ? "; the game came back to its last good copy"
+                 : readBack_ ? "; the game came back to what could still be read of it, which is newer than its last "
+                               "good copy"
+                             : "; there was no good copy, so a new one was begun");
+    }
+    if (copySetAside_) {
+        found += (found.empty() ? "" : ". ") +
+                 std::string("The last good copy of the saved game was damaged and is kept as ") +
+                 copySetAside_->string();
+    }
+    return found;
 }
 
 }  // namespace vellorin

@@ -14,6 +14,10 @@
 namespace vellorin {
 namespace {
 
+// Of the theme's folder.
+constexpr std::string_view litCellPicture = "lit_cell", firePicture = "fire", lampPicture = "light",
+                           bubblePicture = "bubble";
+
 using namespace machineLayout;
 
 Vec2 reelCentre(std::size_t reel) {
@@ -28,7 +32,7 @@ Object& piece(Object& layer, Picture picture, Vec2 at) {
 }
 
 Object& litCell(MachineScene& scene, std::size_t cell) {
-    Object& light = piece(scene.sceneryBehind, scene.theme.picture("lit_cell"), cellCentre(cell));
+    Object& light = piece(scene.sceneryBehind, scene.theme.picture(litCellPicture), cellCentre(cell));
     springUp(light);
     return light;
 }
@@ -36,7 +40,7 @@ Object& litCell(MachineScene& scene, std::size_t cell) {
 // A light that has made a wild lingers behind it, to show where the wild came from.
 Object& afterglow(MachineScene& scene, std::size_t cell) {
     constexpr Seconds length = 1.6s;
-    Object& copy = piece(scene.sceneryBehind, scene.theme.picture("lit_cell"), cellCentre(cell));
+    Object& copy = piece(scene.sceneryBehind, scene.theme.picture(litCellPicture), cellCentre(cell));
     copy.add<Animator>(length).track(copy.alpha, {{0.9s, 1}, {length, 0}}).at(length).subscribe(copy, &Object::hide);
     return copy;
 }
@@ -48,7 +52,7 @@ constexpr Seconds fall = 0.5s, splash = 0.3s;
 Object& lightFromAbove(MachineScene& scene, std::size_t cell) {
     const Vec2 at = cellCentre(cell);
     const float top = windowCentre.y + windowSize.y / 2;
-    Object& light = piece(scene.sceneryBehind, scene.theme.picture("lit_cell"), at);
+    Object& light = piece(scene.sceneryBehind, scene.theme.picture(litCellPicture), at);
     springUp(light, fall);
     light.add<Animator>(fall).at(0s).subscribe(scene.sceneryInFront, [&layer = scene.sceneryInFront, at, top] {
         layer.instantiate("Falling spark", [at, top](Object& spark) {
@@ -116,7 +120,7 @@ template <class Function>
 ExtraFunction& fires(MachineScene& scene) {
     auto& function = scene.logic.add<Function>();
     for (std::size_t reel = 0; reel < reelCount; ++reel) {
-        Object& fire = piece(scene.sceneryBehind, scene.theme.picture("fire"), reelCentre(reel));
+        Object& fire = piece(scene.sceneryBehind, scene.theme.picture(firePicture), reelCentre(reel));
         Image& blaze = *fire.get<Image>();
         blaze.fill = Image::Fill::fromBottom;
         fire.add<Animator>(0.25s).track(blaze.fillAmount, {{0s, 0.2f}, {0.25s, 1, Ease::OutQuad}});
@@ -153,7 +157,7 @@ ExtraFunction& withStageLights(MachineScene& scene) {
     }
     for (std::size_t light = 0; light < function.lights.size(); ++light) {
         const Vec2 hook{reelCentre(light).x + cellSize.x / 2, windowCentre.y + windowSize.y / 2 + 56};
-        Object& lamp = piece(scene.sceneryBehind, scene.theme.picture("light"), hook);
+        Object& lamp = piece(scene.sceneryBehind, scene.theme.picture(lampPicture), hook);
         lamp.pivot = {0.5f, 1};
         springUp(lamp);
         sway(lamp, 2.5f, 3.2s);
@@ -185,10 +189,18 @@ ExtraFunction& withBubbles(MachineScene& scene) {
         bubble.positionX = reel;
         bubble.lifeMaximum = static_cast<int>(stops.size()) - 1;
         for (const float y : stops) bubble.positions.emplace_back(group(window, "Stop", {.at = {x, y}}));
-        pulse(image(bubble.object(), scene.theme.picture("bubble")).object(), 0.04f, 1.6s);
+        pulse(image(bubble.object(), scene.theme.picture(bubblePicture)).object(), 0.04f, 1.6s);
         function.cardsEffects.emplace_back(bubble.object());
     }
     return function;
+}
+
+std::vector<std::string_view> sceneryPictures(ExtraFunction& (*extraFunction)(MachineScene& scene)) {
+    if (extraFunction == withLitCells || extraFunction == withHieroglyphs) return {litCellPicture};
+    if (extraFunction == withStageLights) return {litCellPicture, lampPicture};
+    if (extraFunction == withBurningReels || extraFunction == withHotCaramel) return {firePicture};
+    if (extraFunction == withBubbles) return {bubblePicture};
+    return {};
 }
 
 void addScenery(MachineScene& scene) {

@@ -2,6 +2,9 @@
 // one of these in its row.
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 namespace vellorin {
 
 class ExtraFunction;
@@ -13,5 +16,8 @@ ExtraFunction& withBurningReels(MachineScene& scene);  // Pirates: a bomb on a b
 ExtraFunction& withStageLights(MachineScene& scene);   // Paris: letters under the spotlights
 ExtraFunction& withBubbles(MachineScene& scene);       // The Ocean: picture symbols in a rising bubble
 ExtraFunction& withHotCaramel(MachineScene& scene);    // Sugar Bariloche: letters on the burning reel
+
+// The pictures of its theme's folder that the scenery of an extra function draws.
+std::vector<std::string_view> sceneryPictures(ExtraFunction& (*extraFunction)(MachineScene& scene));
 
 }  // namespace vellorin

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "results/grid.h"
 #include "scenes/machine/scenery.h"
 
 namespace vellorin {
@@ -100,14 +101,22 @@ static_assert(std::ranges::all_of(themes, &Theme::wellFormed), "a theme names it
 
 }  // namespace
 
-Picture Theme::picture(std::string_view name) const {
+std::string Theme::pictureName(std::string_view name) const {
     return "themes/" + std::string(id) + "/" + std::string(name);
 }
 
-Picture Theme::symbolPicture(std::string_view identifier) const {
+std::string Theme::symbolName(std::string_view identifier) const {
     std::string name(identifier);
     std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return picture(name);
+    return pictureName(name);
+}
+
+std::vector<std::string> Theme::pictureNames() const {
+    std::vector<std::string> all;
+    for (std::string_view name : {"background", "bonus_background", "frame", "tile"}) all.push_back(pictureName(name));
+    for (std::string_view identifier : symbol::all) all.push_back(symbolName(identifier));
+    for (std::string_view name : sceneryPictures(extraFunction)) all.push_back(pictureName(name));
+    return all;
 }
 
 const Theme& themeOf(Slots machine) {

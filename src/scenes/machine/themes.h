@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/graphics.h"
 #include "profile/localized.h"
@@ -27,9 +28,16 @@ struct Theme {
     std::string_view extraPicture;
     Localized extraRule, bonusRule;
 
-    Picture picture(std::string_view name) const;
+    // A picture of its folder, and its name.
+    Picture picture(std::string_view name) const { return pictureName(name); }
+    std::string pictureName(std::string_view name) const;
     // The picture of one of symbol::all.
-    Picture symbolPicture(std::string_view identifier) const;
+    Picture symbolPicture(std::string_view identifier) const { return symbolName(identifier); }
+    std::string symbolName(std::string_view identifier) const;
+    // The names of every picture of its folder that the scenes draw: the symbols, the cabinet, both backdrops, the
+    // lobby's tile and the scenery of its extra function. The pieces of a kind of bonus game lie in the folder of the
+    // theme that first played it.
+    std::vector<std::string> pictureNames() const;
     std::string music() const { return "music/" + std::string(id); }
     // It names its folder, the picture of its extra function and a kind of bonus game that has its rules.
     constexpr bool wellFormed() const { return !id.empty() && !extraPicture.empty() && isBonusKind(bonus); }

@@ -1,6 +1,7 @@
 #include "slot/bonus/bonus.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "profile/manager_sounds.h"
@@ -18,6 +19,7 @@ constexpr float egyptSandSpeed = 0.2f;
 constexpr std::pair<int, float> pirateSandSpeeds[]{{3, 0.09f}, {4, 0.07f}, {5, 0.05f}};  // by the picks
 constexpr Seconds lastBarrelsTime = 2s;     // barrels can still be broken this long after the last has appeared
 constexpr Seconds lastBlowfishTime = 4.5s;  // no blowfish appears this close to the end
+constexpr Seconds clockKeptEvery = 0.5s;    // a timed game's time left is stored this often
 
 GameManager& host() {
     return *GameManager::gameManager;
@@ -37,7 +39,26 @@ void Bonus::ActivarBonus(int count) {
     tally_ = {};
     countPerfectBonus = 0;
     countMaximumPerfectBonus = rules.timed ? rules.perfectCount : m_CantidadDeToques;
+    takenUp_.reset();
+    length_ = playTime();
     if (watchEgypt) watchEgypt->SetTotalTimes(thisGame == Egypt ? m_CantidadDeToques : 1);
+    bonusManager->ActivePopUpInicio();
+}
+
+void Bonus::takeUpBonus(const BonusInPlay& played) {
+    LoadAndSpawn(resource);
+    bonusManager->SetBonusMain(*this);
+    playSound(GameSounds::bonusStarting);
+
+    const BonusRules rules = rulesOf(thisGame);
+    m_CantidadDeToques = played.picksLeft;
+    tally_ = played.shown();
+    countPerfectBonus = played.wins;
+    countMaximumPerfectBonus = rules.timed ? rules.perfectCount : played.wins + played.picksLeft;
+    takenUp_ = played;
+    length_ = rules.timed ? Seconds(static_cast<float>(played.millisecondsLeft) / 1000.f) : 0s;
+    const int turns = std::max(static_cast<int>(std::lround(length_ / timePerPick)), 1);
+    if (watchEgypt) watchEgypt->SetTotalTimes(thisGame == Egypt ? turns : 1);
     bonusManager->ActivePopUpInicio();
 }
 
@@ -49,16 +70,32 @@ void Bonus::LoadAndSpawn(std::string_view currentPath) {
 }
 
 void Bonus::EmpezarBonus() {
-    // From now on the game owes what it shows, and a closed game does not offer it again.
-    if (GameData::data->recordsFeatures()) OwedFeatures::keepBonus(profile().currentSlot, 0);
+    // From now on the game owes what it shows, and it is stored as it stands instead, with the prizes drawn, and
+    // again at every pick.
+    if (GameData::data->recordsFeatures())
+        OwedFeatures::keepBonus(profile().currentSlot, GameData::data->featureRecord(), 0);
     playSound(GameSounds::buttonOk);
     OffSlot();
     bonusManager->DesactivePopUpInicio();
-    ConfiguroLosPremiosQueVanAPagar();
+    configurePicks();
     theGame->show();
     backgroundBonusGame->show();
+    startedAt_ = gameTime();
+    keepInPlay();
     startTheme();
+    if (rulesOf(thisGame).timed) keepTimeLeft();
     started.raise();
+    // A game left with nothing more to pick goes on to its result.
+    if (takenUp_ && m_CantidadDeToques <= 0) after(1s, [this] { TheGameFinished(); });
+}
+
+void Bonus::configurePicks() {
+    if (!takenUp_) return ConfiguroLosPremiosQueVanAPagar();
+    for (std::size_t index = 0; index < diamantesGO.size(); ++index) {
+        const BonusInPlay::Hidden& hidden = takenUp_->picks[index];
+        diamantesGO[index]->ConfigurePrize(hidden.prize.coins, hidden.prize.stars, hidden.prize.diamonds, *this);
+        diamantesGO[index]->takeUp(hidden.state);
+    }
 }
 
 void Bonus::ConfiguroLosPremiosQueVanAPagar() {
@@ -66,6 +103,24 @@ void Bonus::ConfiguroLosPremiosQueVanAPagar() {
         const Prize prize = drawPickPrize(thisGame, GameData::data->CurrentBET());
         pick->ConfigurePrize(prize.coins, prize.stars, prize.diamonds, *this);
     }
+}
+
+// Every so often, by the time it will have left at the next store, so that a game closed in between comes back with
+// no more time than it had: closing the game is never a way to stop its clock.
+void Bonus::keepTimeLeft() {
+    keepInPlay(clockKeptEvery);
+    clockKept_ = after(clockKeptEvery, [this] { keepTimeLeft(); });
+}
+
+void Bonus::keepInPlay(Seconds ahead) const {
+    if (!GameData::data->recordsFeatures()) return;
+    BonusInPlay played{.picksLeft = m_CantidadDeToques, .wins = countPerfectBonus};
+    if (rulesOf(thisGame).timed) {
+        const double left = length_.count() - (gameTime() - startedAt_) - ahead.count();
+        played.millisecondsLeft = std::max(static_cast<int>(left * 1000), 0);
+    }
+    for (const auto& pick : diamantesGO) played.picks.push_back({pick->prize(), pick->state()});
+    OwedFeatures::keepBonusInPlay(profile().currentSlot, GameData::data->featureRecord(), played.text());
 }
 
 Seconds Bonus::playTime() const {
@@ -84,7 +139,7 @@ void Bonus::startTheme() {
         case Pirate:
             host().BonusThePirateExplication();
             spawner->StartSpawn();
-            after(playTime() - lastBarrelsTime, [this] { stopSpawning(); });
+            after(std::max<Seconds>(length_ - lastBarrelsTime, 0s), [this] { stopSpawning(); });
             for (const auto& [picks, speed] : pirateSandSpeeds) {
                 if (picks == m_CantidadDeToques) watchEgypt->SetVelocityAnimation(speed);
             }
@@ -92,13 +147,13 @@ void Bonus::startTheme() {
         case Ocean:
             host().BonusTheOceanSlotExplication();
             spawner->StartSpawn();
-            after(playTime() - lastBlowfishTime, [this] { stopSpawning(); });
+            after(std::max<Seconds>(length_ - lastBlowfishTime, 0s), [this] { stopSpawning(); });
             break;
         case SugarBariloche:
             host().BonusSugarBarilocheSlotExplication();
             break;
     }
-    after(playTime(), [this] { timeOut(); });
+    after(length_, [this] { timeOut(); });
 }
 
 void Bonus::sayPicksLeft() const {
@@ -115,6 +170,7 @@ void Bonus::stopSpawning() {
 }
 
 void Bonus::timeOut() {
+    clockKept_.cancel();
     if (thisGame == Pirate) {
         host().BonusThePirateExplicationTimeOut();
     } else {
@@ -127,8 +183,10 @@ void Bonus::timeOut() {
 void Bonus::CargoPremios(int money, int stars, int diamonds) {
     addToTally({.coins = money, .stars = stars, .diamonds = diamonds});
     if (money != 0 || stars != 0 || diamonds != 0) ++countPerfectBonus;
-    if (rulesOf(thisGame).timed) return;
-    if (--m_CantidadDeToques > 0) return sayPicksLeft();
+    if (rulesOf(thisGame).timed) return keepInPlay(clockKept_.pending() ? clockKeptEvery : 0s);
+    --m_CantidadDeToques;
+    keepInPlay();
+    if (m_CantidadDeToques > 0) return sayPicksLeft();
     host().FelicitarUsuario();
     after(1s, [this] { TheGameFinished(); });
 }
@@ -161,6 +219,10 @@ bool Bonus::WasAPerfectBonus() {
 
 void Bonus::FinalScreen(Seconds waitTime) {
     after(waitTime, [this] {
+        // Its result is owed now as a whole, and the game is not taken up again.
+        if (GameData::data->recordsFeatures()) {
+            OwedFeatures::keepBonusInPlay(profile().currentSlot, GameData::data->featureRecord(), {});
+        }
         bonusManager->ShowResult(tally_.coins, tally_.stars, tally_.diamonds);
         bonusManager->ActivePopUpFinish();
         playSound(GameSounds::bonusFinishing);

@@ -6,9 +6,11 @@
 // Its object is never hidden, so that a chest opening over the game cannot drop the timers.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "slot/bonus/bonus_in_play.h"
 #include "slot/bonus/bonus_manager.h"
 #include "slot/bonus/diamante.h"
 #include "slot/bonus/perfect_bonus.h"
@@ -38,6 +40,8 @@ public:
 
     // Awards a game for this many "Bonus" symbols.
     void ActivarBonus(int count);
+    // Offers again a game that a closed game left in the middle, with the prizes it had drawn.
+    void takeUpBonus(const BonusInPlay& played);
     // Of the timed game that is being played.
     Seconds playTime() const;
     // A pick was won; a windmill stopped out of line reports three zeros.
@@ -60,10 +64,18 @@ private:
     void OffSlot() const;
     void OnSlot() const;
     void addToTally(const Prize& prize);
+    // Stores the game as it stands, a timed one with the time that it will have left `ahead` from now.
+    void keepInPlay(Seconds ahead = {}) const;
+    void keepTimeLeft();
+    void configurePicks();
 
     Ref<BonusManager> bonusManager;
     Prize tally_;
     int countPerfectBonus = 0, countMaximumPerfectBonus = 0;
+    std::optional<BonusInPlay> takenUp_;  // the game left in the middle that this one takes up
+    Seconds length_{};                    // that a timed game lasts from its start
+    Wait clockKept_;                      // the next store of a timed game's time left
+    double startedAt_ = 0;
 };
 
 }  // namespace vellorin

@@ -26,6 +26,7 @@ void Diamante::ConfigurePrize(int currentMoney, int currentStars, int currentDia
 
 void Diamante::ResetDiamant() {
     setDone(false);
+    won_ = false;
     for (const auto& part : {coinImage, diamantImage, starImage, diamanteSeleccionado, extraEffect}) {
         if (part) part->hide();
     }
@@ -66,17 +67,36 @@ void Diamante::CheckIfUpdateGrapics() {
 
 void Diamante::win() {
     setDone(true);
+    won_ = true;
     m_bonus->CargoPremios(prize_.coins, prize_.stars, prize_.diamonds);
+    showPrize();
+    object().instantiate("Burst", particulaEffect);
+    playSound(GameSounds::destroySomeThing);
+    won.raise();
+}
+
+BonusInPlay::Pick Diamante::state() const {
+    using enum BonusInPlay::Pick;
+    return won_ ? won : yaFueTocado ? missed : open;
+}
+
+void Diamante::takeUp(BonusInPlay::Pick state) {
+    if (state == BonusInPlay::Pick::open) return;
+    setDone(true);
+    if (molinoParis) molinoParis->Stop();
+    if (state != BonusInPlay::Pick::won) return;
+    won_ = true;
+    showPrize();
+}
+
+void Diamante::showPrize() {
     diamanteSeleccionado->show();
     if (accesory) accesory->hide();
     if (thisPocketGame != Paris && thisPocketGame != SugarBariloche) mySpriteRender->object().hide();
-    object().instantiate("Burst", particulaEffect);
     if (extraEffect && thisPocketGame != Pirate) extraEffect->show();
     coinImage->setActive(prize_.coins > 0);
     diamantImage->setActive(prize_.diamonds > 0);
     starImage->setActive(prize_.stars > 0);
-    playSound(GameSounds::destroySomeThing);
-    won.raise();
 }
 
 void Diamante::miss() {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/graphics.h"
+#include "slot/bonus/bonus_in_play.h"
 #include "slot/bonus/bonus_rules.h"
 #include "slot/bonus/pick_pieces.h"
 
@@ -40,6 +41,11 @@ public:
     void BlockDiamond() { setDone(true); }
 
     int touchesLeft() const { return touchALotOfTimes; }
+    bool done() const { return yaFueTocado; }
+    Prize prize() const { return prize_; }
+    BonusInPlay::Pick state() const;
+    // Shows the pick as a game left in the middle had left it, without reporting its prize again.
+    void takeUp(BonusInPlay::Pick state);
 
     void onContactEnter(Object& other) override;
 
@@ -52,11 +58,13 @@ private:
 
     void setDone(bool done);
     void win();
+    void showPrize();
     void miss();
 
     Ref<Bonus> m_bonus;
     Prize prize_;
-    bool yaFueTocado = false;                              // done: won, missed or wrecked
+    bool yaFueTocado = false;  // done: won, missed or wrecked
+    bool won_ = false;
     int touchALotOfTimes = 0;                              // touches still needed
     int midle = 0, tercie = 0;                             // the touches left at which it looks half and nearly broken
     std::optional<Vec3> originalPositionDiamantBackParis;  // where the prize holder rests

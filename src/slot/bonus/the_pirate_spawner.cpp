@@ -26,6 +26,8 @@ void ThePirateSpawner::update() {
 }
 
 void ThePirateSpawner::Spawn() {
+    // The picks that a game taken up again had done before are gone.
+    while (current < barrils.size() && barrils[current]->done()) ++current;
     if (current == barrils.size()) return;
     const auto point = static_cast<std::size_t>(randomRange(0, static_cast<int>(pointOfSpawm.size())));
     Object& pick = barrils[current++]->object();

@@ -22,6 +22,8 @@ std::string contentsOf(const fs::path& file) {
     return bytes.str();
 }
 
+using testing::HasSubstr;
+
 auto failsAs(StoreError::Cause cause) {
     return testing::Throws<StoreError>(testing::Field(&StoreError::cause, cause));
 }
@@ -44,13 +46,16 @@ protected:
 };
 
 TEST_F(Store, KeepsEachValueWithItsTypeAndLeavesOutWhatFitsNone) {
-    runSql("INSERT INTO preferences VALUES ('huge', 1 << 40), ('vast', 1e300), ('blob', x'00ff'), ('none', NULL)");
+    // As a store from before the digest, which is taken as it is found.
+    runSql(
+        "INSERT INTO preferences VALUES ('huge', 1 << 40), ('vast', 1e300), ('blob', x'00ff'), ('none', NULL);"
+        "ALTER TABLE saves DROP COLUMN digest");
     SqliteStore store(folder);
     EXPECT_EQ(store.load(), saved);
     EXPECT_FALSE(store.setAside());
 }
 
-TEST_F(Store, EveryDamagedStoreIsKeptUnderANameOfItsOwn) {
+TEST_F(Store, EveryDamagedStoreIsKeptUnderANameOfItsOwnAndTheGameComesBackToItsCopy) {
     const std::vector<std::function<void()>> damages{
         [&] { std::ofstream(file) << std::string(5000, '?'); },
         [&] { fs::resize_file(file, 5000); },
@@ -63,12 +68,149 @@ TEST_F(Store, EveryDamagedStoreIsKeptUnderANameOfItsOwn) {
         const std::string damaged = contentsOf(file);
         SqliteStore store(folder);
         ASSERT_TRUE(store.setAside()) << "damage " << kept.size();
+        EXPECT_TRUE(store.restored());
         kept[*store.setAside()] = damaged;
-        EXPECT_THAT(store.load(), testing::IsEmpty());
-        store.save(saved);
+        EXPECT_EQ(store.load(), saved);
     }
     EXPECT_EQ(kept.size(), damages.size());
     for (const auto& [name, damaged] : kept) EXPECT_TRUE(contentsOf(name) == damaged) << name;
+}
+
+// SQLite's own check reads the structure of the file and not the values in it.
+TEST_F(Store, AValueChangedOnDiskIsFoundByTheDigestInTheStoreAndInTheCopy) {
+    SqliteStore(folder).save({{"coins", 123456789}});
+    const auto changeTheValue = [](const fs::path& damaged) {
+        std::string bytes = contentsOf(damaged);
+        const std::string number{'\x07', '\x5b', '\xcd', '\x15'};  // 123456789, as SQLite writes it
+        ASSERT_NE(bytes.find(number), std::string::npos);
+        bytes[bytes.find(number) + 3] ^= 0x40;
+        std::ofstream(damaged, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    changeTheValue(file);
+    {
+        SqliteStore store(folder);
+        ASSERT_TRUE(store.setAside());
+        EXPECT_TRUE(store.restored());
+        EXPECT_EQ(store.load().at("coins"), Preference(123456789));
+    }
+    changeTheValue(folder / SqliteStore::copyName);
+    SqliteStore store(folder);
+    EXPECT_FALSE(store.setAside());
+    EXPECT_TRUE(store.copySetAside());
+    EXPECT_EQ(store.load().at("coins"), Preference(123456789));
+}
+
+TEST_F(Store, AStoreFromBeforeTheDigestIsTakenAsItIsAndGetsOne) {
+    runSql("ALTER TABLE saves DROP COLUMN digest; UPDATE preferences SET value = 8 WHERE key = 'coins'");
+    PreferenceMap changed = saved;
+    changed["coins"] = 8;
+    EXPECT_EQ(SqliteStore(folder).load(), changed);
+    runSql("UPDATE preferences SET value = 9 WHERE key = 'coins'");
+    SqliteStore store(folder);
+    EXPECT_TRUE(store.setAside());
+    EXPECT_EQ(store.load(), changed);
+}
+
+// After a kill the whole store may lie in its log, which SQLite would then read as far as it is whole.
+TEST_F(Store, ALogCutOrDamagedAfterAKillIsSetAsideAndTheGameComesBackToItsCopy) {
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> damages{
+        {"cut", [](const fs::path& log) { fs::resize_file(log, 32); }},
+        {"emptied", [](const fs::path& log) { fs::resize_file(log, 0); }},
+        {"flipped", [](const fs::path& log) { std::fstream(log, std::ios::in | std::ios::out).seekp(100) << "\x5a"; }},
+    };
+    const fs::path log = file.string() + "-wal";
+    for (int round = 0; const auto& [name, damage] : damages) {
+        const PreferenceMap copied{{"coins", ++round}};
+        const pid_t victim = fork();
+        if (victim == 0) {
+            SqliteStore store(folder);
+            store.save(copied);
+            store.keepCopy();
+            store.save({{"coins", 1000}});
+            std::raise(SIGKILL);
+        }
+        waitpid(victim, nullptr, 0);
+        const std::string before = contentsOf(log);
+        damage(log);
+        const std::string damaged = contentsOf(log);
+        SqliteStore store(folder);
+        ASSERT_TRUE(store.setAside()) << name;
+        EXPECT_TRUE(store.restored()) << name;
+        EXPECT_EQ(store.load().at("coins"), copied.at("coins")) << name;
+        EXPECT_TRUE(contentsOf(store.setAside()->string() + "-wal") == damaged) << name;
+        EXPECT_THAT(store.report(), HasSubstr("came back to its last good copy")) << name;
+    }
+}
+
+// Saves after the copy lie in the log alone; damage in a frame of it hides the later ones from SQLite.
+TEST_F(Store, ALogDamagedAfterTheCopyIsSetAsideAndTheGameComesBackToTheNewerOfTheCopyAndWhatCanBeRead) {
+    const fs::path log = file.string() + "-wal";
+    for (const int copiedAt : {1, 19}) {
+        const pid_t victim = fork();
+        if (victim == 0) {
+            SqliteStore store(folder);
+            for (int coins = 1; coins <= 20; ++coins) {
+                store.save({{"coins", coins}});
+                if (coins == copiedAt) store.keepCopy();
+            }
+            std::raise(SIGKILL);
+        }
+        waitpid(victim, nullptr, 0);
+        constexpr std::size_t frame = 24 + 4096;
+        const std::size_t middle = 32 + (fs::file_size(log) - 32) / frame / 2 * frame + 24 + 100;
+        std::fstream(log, std::ios::in | std::ios::out | std::ios::binary).seekp(middle) << "\x5a";
+        const std::string damaged = contentsOf(log);
+        SqliteStore store(folder);
+        ASSERT_TRUE(store.setAside()) << copiedAt;
+        EXPECT_TRUE(store.logDamaged());
+        const int coins = std::get<int>(store.load().at("coins"));
+        if (copiedAt == 1) {
+            EXPECT_TRUE(store.readBack());
+            EXPECT_GT(coins, copiedAt);
+            EXPECT_LT(coins, 20);
+        } else {
+            EXPECT_TRUE(store.restored());
+            EXPECT_EQ(coins, copiedAt);
+        }
+        EXPECT_TRUE(contentsOf(store.setAside()->string() + "-wal") == damaged) << copiedAt;
+        EXPECT_THAT(store.report(), HasSubstr("log of the saved game was damaged")) << copiedAt;
+    }
+}
+
+// A kill in the middle of a write tears only the frame that it was writing.
+TEST_F(Store, ATornLastSaveIsNoDamage) {
+    const pid_t victim = fork();
+    if (victim == 0) {
+        SqliteStore store(folder);
+        store.save({{"coins", 1}});
+        store.keepCopy();
+        store.save({{"coins", 2}});
+        store.save({{"coins", 3}, {"long", std::string(20'000, 'x')}});
+        std::raise(SIGKILL);
+    }
+    waitpid(victim, nullptr, 0);
+    const fs::path log = file.string() + "-wal";
+    fs::resize_file(log, fs::file_size(log) - 3000);
+    SqliteStore store(folder);
+    EXPECT_FALSE(store.setAside());
+    EXPECT_EQ(store.load().at("coins"), Preference(2));
+    EXPECT_EQ(store.report(), "");
+}
+
+TEST_F(Store, ADamagedCopyIsSetAsideAndASoundStoreKeepsAnother) {
+    SqliteStore(folder).save({{"coins", 5}});
+    const fs::path copy = folder / SqliteStore::copyName;
+    fs::resize_file(copy, 1000);
+    {
+        SqliteStore store(folder);
+        EXPECT_FALSE(store.setAside());
+        ASSERT_TRUE(store.copySetAside());
+        EXPECT_EQ(fs::file_size(*store.copySetAside()), 1000);
+    }
+    std::ofstream(file) << std::string(5000, '?');
+    SqliteStore store(folder);
+    EXPECT_TRUE(store.restored());
+    EXPECT_EQ(store.load().at("coins"), Preference(5));
 }
 
 TEST_F(Store, ASecondCopyIsRefusedAndTheFirstGoesOn) {
@@ -92,6 +234,18 @@ TEST_F(Store, AFullDiskStoresNothingOfTheFrameAndHarmsNothing) {
     withRoomFor(0, [&] { SqliteStore store(folder); });
     withRoomFor(50'000, [&] { SqliteStore(folder).save({{"coins", 1}, {"long", std::string(100'000, 'x')}}); });
     EXPECT_EQ(SqliteStore(folder).load(), saved);
+    // Nor does a copy that does not fit.
+    {
+        SqliteStore store(folder);
+        store.save({{"long", std::string(100'000, 'x')}});
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit tight{50'000, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+        EXPECT_FALSE(store.keepCopy());
+        setrlimit(RLIMIT_FSIZE, &usual);
+    }
+    std::ofstream(file) << std::string(5000, '?');
+    EXPECT_EQ(SqliteStore(folder).load().size(), saved.size() + 1);
 }
 
 TEST_F(Store, AReadOnlyStoreIsRefusedBeforePlayBegins) {

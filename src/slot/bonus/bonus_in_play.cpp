@@ -1,0 +1,74 @@
+#include "slot/bonus/bonus_in_play.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace vellorin {
+namespace {
+
+// The longest a timed game lasts: every pick of the playfield granted, and the barrels' last seconds.
+constexpr int mostMilliseconds(std::size_t pickCount) {
+    return static_cast<int>(pickCount + 1) * static_cast<int>(timePerPick.count() * 1000);
+}
+
+bool possible(const Prize& prize, const BonusRules& rules, int stake) {
+    const bool coins = prize.coins >= 0 && prize.coins % std::max(stake, 1) == 0 &&
+                       prize.coins <= static_cast<long long>(rules.stakes.high) * stake;
+    const bool diamonds = prize.diamonds >= 0 && prize.diamonds <= std::max(rules.diamonds.high, 1);
+    return coins && diamonds && prize.stars == 0;
+}
+
+}  // namespace
+
+Prize BonusInPlay::shown() const {
+    Prize total;
+    for (const Hidden& pick : picks) {
+        if (pick.state != Pick::won) continue;
+        total.coins += pick.prize.coins;
+        total.stars += pick.prize.stars;
+        total.diamonds += pick.prize.diamonds;
+    }
+    return total;
+}
+
+int BonusInPlay::openPicks() const {
+    return static_cast<int>(std::ranges::count(picks, Pick::open, &Hidden::state));
+}
+
+std::string BonusInPlay::text() const {
+    std::ostringstream out;
+    out << picksLeft << ' ' << wins << ' ' << millisecondsLeft;
+    for (const Hidden& pick : picks) {
+        out << ' ' << pick.prize.coins << ' ' << pick.prize.stars << ' ' << pick.prize.diamonds << ' '
+            << static_cast<int>(pick.state);
+    }
+    return out.str();
+}
+
+std::optional<BonusInPlay> BonusInPlay::read(std::string_view text, PocketsGames game, std::size_t pickCount,
+                                             int stake) {
+    if (text.empty() || !isBonusKind(game)) return std::nullopt;
+    const BonusRules rules = rulesOf(game);
+    std::istringstream in{std::string(text)};
+    BonusInPlay played;
+    if (!(in >> played.picksLeft >> played.wins >> played.millisecondsLeft)) return std::nullopt;
+    for (std::size_t index = 0; index < pickCount; ++index) {
+        Hidden pick;
+        int state = 0;
+        if (!(in >> pick.prize.coins >> pick.prize.stars >> pick.prize.diamonds >> state)) return std::nullopt;
+        if (state < 0 || state > static_cast<int>(Pick::missed) || !possible(pick.prize, rules, stake)) {
+            return std::nullopt;
+        }
+        pick.state = static_cast<Pick>(state);
+        played.picks.push_back(pick);
+    }
+    std::string rest;
+    if (in >> rest) return std::nullopt;
+    const int done = static_cast<int>(pickCount) - played.openPicks();
+    played.wins = std::clamp(played.wins, 0, done);
+    played.picksLeft = std::clamp(played.picksLeft, 0, rules.timed ? static_cast<int>(pickCount) : played.openPicks());
+    played.millisecondsLeft = rules.timed ? std::clamp(played.millisecondsLeft, 0, mostMilliseconds(pickCount)) : 0;
+    return played;
+}
+
+}  // namespace vellorin
