@@ -23,9 +23,22 @@ struct Goods {
     friend bool operator==(const Goods&, const Goods&) = default;
 };
 
-// What a machine has shown as won and not begun yet.
+// What a machine has shown as won and not played to its end yet: series of free games, and bonus games, also those that
+// a challenge won there.
 struct Features {
-    bool freeGames = false, bonusGame = false;
+    int freeGames = 0, bonusGames = 0;
+    int picksMade = 0;        // in the bonus game under way
+    int wonInChallenges = 0;  // of those features, a challenge's own
+};
+
+// What the chests on show have dealt, which is owed as shown until their collect, through any restart.
+struct Dealt {
+    std::map<std::string, std::string> spinAwards;  // the amount that each touch of the spin chest showed, by its title
+    std::string spinCard;                           // empty until it shows
+    int spinChestsSaved = 0;                        // the chests that it stood for when it was dealt
+    std::map<Slots, long long> lineChests;          // the diamonds on show, by machine
+    std::map<std::string, std::vector<std::string>> hands;  // the cards of a character chest, by its kind
+    std::map<std::string, std::string> picks;               // the card picked, by the kind of chest
 };
 
 // These outlast a run of the game.
@@ -35,7 +48,9 @@ struct Books {
     std::vector<Goods> bought;  // and not delivered yet
     Goods shown;                // won on the screen of a bonus game or its chest, and not held yet
     std::map<Slots, Features> owed;
+    Dealt dealt;
     int welcomeChests = 0;
+    bool introductionOwed = false;  // put off by features that a newcomer's first visit offered again
     long long spinChestsDue = 0;
     int paidSpins = 0, freeSpins = 0, purchases = 0;
 };

@@ -6,11 +6,11 @@
 #include <atomic>
 #include <csignal>
 #include <ctime>
-#include <iostream>
 
 #include "playtest/temp_folder.h"
 #include "profile/user_data.h"
 #include "progression/chests/manager_chest.h"
+#include "progression/chests/spin_chest.h"
 #include "slot/bonus/bonus.h"
 #include "slot/free_games.h"
 #include "slot/game_data.h"
@@ -28,15 +28,37 @@ constexpr int longestWait = 180 * SimulatedDevice::framesPerSecond;
 constexpr int longestWaitForAFeature = 600 * SimulatedDevice::framesPerSecond;
 constexpr int welcomeChestWithin = 5 * SimulatedDevice::framesPerSecond;
 
-enum class Moment { any, coinsOwed, goodsUndelivered, bonusGame, doubleBonusChest, freeGames, welcomeChest };
-constexpr int momentCount = 7;
+enum class Moment {
+    any,
+    coinsOwed,
+    goodsUndelivered,
+    bonusGame,
+    doubleBonusChest,
+    freeGames,
+    welcomeChest,
+    // Those that a chest or a feature must come back from as it was.
+    spinChest,
+    lineChest,
+    characterChest,
+    welcomeChestPicked,
+    challengeFreeGames,
+    bonusGamePicked,
+};
+constexpr int momentCount = 13;
+constexpr int featureMoments = static_cast<int>(Moment::bonusGame);
 
 bool showsChest(std::string_view screen) {
     return ManagerChest::instance && ManagerChest::instance->fatherGo->child(screen);
 }
 
-bool holds(Moment moment, const Sitting& sitting) {
+bool picked(const Books& books, std::string_view kind) {
+    return books.dealt.picks.contains(std::string(kind));
+}
+
+// `step`: of the spin chest, the awards on show; of a bought character chest, 1 once a card is picked.
+bool holds(Moment moment, int step, const Sitting& sitting) {
     const GameData* data = GameData::data.get();
+    const Books& books = sitting.books();
     switch (moment) {
         case Moment::any:
             return true;
@@ -52,10 +74,27 @@ bool holds(Moment moment, const Sitting& sitting) {
             return data && data->freeGames->onFreeGames;
         case Moment::welcomeChest: {
             // Or after it, before the first spin.
-            const Books& books = sitting.books();
             const bool shows = !data && showsChest(chestScreen::characters);
             return (shows && books.welcomeChests == 0) || (!shows && books.welcomeChests == 1 && books.paidSpins == 0);
         }
+        case Moment::spinChest:
+            return showsChest(chestScreen::spin) && spinChestShown(books) >= step;
+        case Moment::lineChest:
+            return showsChest(chestScreen::line) && !books.dealt.lineChests.empty();
+        case Moment::characterChest: {
+            const bool anyPick =
+                std::ranges::any_of(books.dealt.picks, [](const auto& pick) { return pick.first != "welcome"; });
+            const bool dealt =
+                std::ranges::any_of(books.dealt.hands, [](const auto& hand) { return hand.first != "welcome"; });
+            return showsChest(chestScreen::characters) && dealt && anyPick == (step > 0);
+        }
+        case Moment::welcomeChestPicked:
+            return showsChest(chestScreen::characters) && picked(books, "welcome");
+        case Moment::challengeFreeGames:
+            return data && data->freeGames->onFreeGames && profile().challenges->playingChallenge;
+        case Moment::bonusGamePicked:
+            return data && data->bonus->theGame->activeSelf() && books.owed.contains(profile().currentSlot) &&
+                   books.owed.at(profile().currentSlot).picksMade > 0;
     }
     return false;
 }
@@ -65,6 +104,7 @@ struct Pulse {
     std::atomic<long long> frames = 0;
     std::atomic<bool> diedInAWrite = false;
     std::atomic<Moment> diedIn = Moment::any;
+    std::array<char, 4096> fault{};  // that the victim's ledger found, if any
 };
 
 Pulse& sharedPulse() {
@@ -101,22 +141,29 @@ struct Doom {
     long long frame;  // the earliest at which it is set off; 0: before the game starts
     Moment moment;    // for which it then waits, up to `wait()`
     bool inAWrite;
-    int fuse;  // bytes to be written, or tenths of a microsecond
+    int fuse;      // bytes to be written, or tenths of a microsecond
+    int step = 0;  // see `holds`
 
     long long wait() const { return moment >= Moment::bonusGame ? longestWaitForAFeature : longestWait; }
 
+    bool holdsNow(const Sitting& sitting) const { return holds(moment, step, sitting); }
+
     bool isDue(const Sitting& sitting) const {
-        return sitting.frames() >= frame && (sitting.frames() > frame + wait() || holds(moment, sitting));
+        return sitting.frames() >= frame && (sitting.frames() > frame + wait() || holdsNow(sitting));
     }
 };
 
 Doom drawDoom(bool inAWrite, Random& random) {
     if (!inAWrite && random.range(0, 10) == 0) return {.fuse = random.range(1, 100000)};
-    const auto moment = static_cast<Moment>(random.range(0, momentCount));
-    return {.frame = random.range(1, moment == Moment::welcomeChest ? welcomeChestWithin : longestLife),
+    // Half of the kills wait for a chest or a feature to come back from.
+    const auto moment = static_cast<Moment>(random.range(0, 2) == 0 ? random.range(featureMoments, momentCount)
+                                                                    : random.range(0, momentCount));
+    const bool early = moment == Moment::welcomeChest || moment == Moment::welcomeChestPicked;
+    return {.frame = random.range(1, early ? welcomeChestWithin : longestLife),
             .moment = moment,
             .inAWrite = inAWrite,
-            .fuse = random.range(1, 20000)};
+            .fuse = random.range(1, 20000),
+            .step = moment == Moment::spinChest ? random.range(1, SpinChest::MaxAwards + 1) : random.range(0, 2)};
 }
 
 [[noreturn]] void liveUntilKilled(const fs::path& data, const Launch& launch, const Books& books, const Doom& doom) {
@@ -132,12 +179,12 @@ Doom drawDoom(bool inAWrite, Random& random) {
         Sitting sitting(data, launch, unused, books);
         sitting.afterFrame = [&] {
             sharedPulse().frames = sitting.frames();
-            if (!doomed && doom.isDue(sitting)) setOff(holds(doom.moment, sitting) ? doom.moment : Moment::any);
+            if (!doomed && doom.isDue(sitting)) setOff(doom.holdsNow(sitting) ? doom.moment : Moment::any);
             if (sitting.frames() > doom.frame + 2 * doom.wait()) std::raise(SIGKILL);
         };
         sitting.run([&] { Monkey(sitting, launch.seed).play(forever); });
     } catch (const std::exception& error) {
-        std::cerr << error.what() << std::endl;
+        std::string_view(error.what()).copy(sharedPulse().fault.data(), sharedPulse().fault.size() - 1);
     }
     _exit(1);
 }
@@ -148,10 +195,12 @@ long long playAndKill(const fs::path& data, const Launch& launch, const Books& b
     pulse.frames = 0;
     pulse.diedInAWrite = false;
     pulse.diedIn = Moment::any;
+    pulse.fault.fill(0);
     const pid_t victim = fork();
     if (victim == 0) liveUntilKilled(data, launch, books, doom);
     int status = 0;
     if (victim < 0 || waitpid(victim, &status, 0) < 0) throw std::runtime_error("no process can be started");
+    if (pulse.fault[0] != 0) throw Fault(pulse.fault.data());
     if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) throw Fault("the game ended before it was killed");
     return pulse.frames;
 }
@@ -215,6 +264,12 @@ void playKilled(Age age, std::uint64_t seed, int times, Kills& kills, Coverage& 
         kills.inADoubleBonusChest += moment == Moment::doubleBonusChest;
         kills.inFreeGames += moment == Moment::freeGames;
         kills.inTheWelcomeChest += moment == Moment::welcomeChest;
+        kills.inASpinChest += moment == Moment::spinChest;
+        kills.inALineChest += moment == Moment::lineChest;
+        kills.inACharacterChest += moment == Moment::characterChest;
+        kills.afterTheWelcomePick += moment == Moment::welcomeChestPicked;
+        kills.inChallengeFreeGames += moment == Moment::challengeFreeGames;
+        kills.afterBonusPicks += moment == Moment::bonusGamePicked;
 
         Sitting sitting(data.path(), launch, coverage, books);
         sitting.run([&] { Player(sitting, launch.seed).findWayOn(); });

@@ -159,6 +159,7 @@ void Ledger::audit() {
     watchDoubleBonusChest();
     watchFreeGames();
     watchExtraPower();
+    watchIntroduction();
     noteWilds();
 
     const Goods held = holdings();
@@ -187,6 +188,7 @@ void Ledger::audit() {
     coinsDue_ = 0;
     if (!delivered) payShown(gained);
     claims_.audit(gained);
+    dealt_.audit(game_, gained);
     meters_.audit(game_, gained, books_.shown, delivered, heard);
 }
 
@@ -226,17 +228,29 @@ void Ledger::watchMachine() {
     betChosen_ = evaluated_ = false;
     lines_ = profile().GetMyLinesWinners();
     multiplier_ = 0;
+    const Features owed = owedHere();
+    visitOwed_ = owed.freeGames > 0 || owed.bonusGames > 0;
+    // The introduction of a newcomer's first visit is put off by features offered again.
+    if (visitOwed_ && profile().CurrentSession() == Session::Session1 && keys::spinPoints.get() == 0) {
+        books_.introductionOwed = true;
+    }
     data.spinMachine->spinStarted.subscribe(*this, [this] { bookSpin(); });
     data.spinMachine->spinFinished.subscribe(*this, [this] { endSpin(); });
     for (const auto& pick : data.bonus->diamantesGO) {
         pick->won.subscribe(*this, [this, pick] {
+            ++owedHere().picksMade;
             if (pick->coinImage->activeSelf()) coinsDue_ += numberIn(pick->textMoney->text);
             if (pick->diamantImage->activeSelf()) books_.shown.diamonds += numberIn(pick->textDiamonds->text);
             if (pick->starImage->activeSelf()) books_.shown.stars += numberIn(pick->textStar->text);
         });
     }
-    // A bonus game that has begun keeps what it shows, and is not owed again.
-    data.bonus->started.subscribe(*this, [this] { owedHere().bonusGame = false; });
+    // A bonus game cut short owes the picks that it has not made; only its collect ends it.
+    data.bonus->BonusFinished.subscribe(*this, [this](int) {
+        Features& here = owedHere();
+        here.bonusGames = std::max(here.bonusGames - 1, 0);
+        here.picksMade = 0;
+        if (profile().challenges->playingChallenge) here.wonInChallenges = std::max(here.wonInChallenges - 1, 0);
+    });
 }
 
 // The card that the player picks shows its prize; the coins join the bonus game's, which the ledger counts.
@@ -275,6 +289,26 @@ void Ledger::noteWilds() {
     if (GameData::data) wildsShown_ = shownOnReels(symbol::Wild);
 }
 
+// The introduction's line, in each language.
+constexpr std::array introduction{"Juega 25 tiros para ganar el cofre de spin",
+                                  "Jogue 25 rodadas para ganhar o SPIN CHEST!",
+                                  "Play 25 spin to winner the SPIN CHEST!"};
+
+void Ledger::watchIntroduction() {
+    if (!books_.introductionOwed || !GameData::data || frames_ % 10 != 0) return;
+    if (profile().CurrentSession() != Session::Session1) books_.introductionOwed = false;
+    const auto saysIt = [](const std::string& text) { return std::ranges::count(introduction, text) > 0; };
+    if (std::ranges::any_of(game_.texts(), saysIt)) books_.introductionOwed = false;
+}
+
+// Strikes off the series of free games under way, once.
+void Ledger::endSeries() {
+    Features& owed = owedHere();
+    if (std::exchange(seriesEnded_, true)) return;
+    owed.freeGames = std::max(owed.freeGames - 1, 0);
+    if (profile().challenges->playingChallenge) owed.wonInChallenges = std::max(owed.wonInChallenges - 1, 0);
+}
+
 // The series is over once its result is on show.
 void Ledger::watchFreeGames() {
     if (!GameData::data || !owedHere().freeGames) return;
@@ -283,7 +317,7 @@ void Ledger::watchFreeGames() {
         const FreeGamesManager* manager = child->template get<FreeGamesManager>();
         return manager && manager->popUpFinish->activeSelf();
     };
-    if (popUps && std::ranges::any_of(popUps->children(), shows)) owedHere().freeGames = false;
+    if (popUps && std::ranges::any_of(popUps->children(), shows)) endSeries();
 }
 
 void Ledger::watchPurchaseSheet() {
@@ -311,13 +345,30 @@ void Ledger::bookSpin() {
         // A series offered again after a restart pays at the bet that won it.
         multiplier_ = GameData::data->InterApuesta();
         // The counter shows the spins left with this one: the last has nothing more to owe.
-        if (numberIn(GameData::data->guiManager->FreeGames->text) <= 1) owedHere().freeGames = false;
+        if (numberIn(GameData::data->guiManager->FreeGames->text) <= 1) {
+            endSeries();
+        } else {
+            seriesEnded_ = false;
+        }
         return;
     }
     const Features owed = owedHere();
-    if ((owed.freeGames || owed.bonusGame) && !profile().challenges->playingChallenge) {
-        fail(std::string(owed.freeGames ? "free games" : "a bonus game") + " won in " +
-             std::string(nameOf(profile().currentSlot)) + " were lost: a paid spin came first");
+    const std::string machine(nameOf(profile().currentSlot));
+    if ((owed.freeGames > 0 || owed.bonusGames > 0) && !profile().challenges->playingChallenge) {
+        const std::string challenges =
+            owed.wonInChallenges > 0 ? " (" + std::to_string(owed.wonInChallenges) + " won in a challenge)" : "";
+        if (owed.freeGames > 0) {
+            fail(std::to_string(owed.freeGames) + " series of free games won in " + machine + challenges +
+                 " were lost: a paid spin came first");
+        } else {
+            fail(std::to_string(owed.bonusGames) + " bonus game won in " + machine + challenges + " was lost" +
+                 (owed.picksMade > 0 ? ", cut short after " + std::to_string(owed.picksMade) + " picks" : "") +
+                 ": a paid spin came first");
+        }
+    }
+    if (books_.introductionOwed && !visitOwed_ && !profile().challenges->playingChallenge) {
+        fail("the newcomer's introduction put off by features offered again never came: a paid spin in " + machine +
+             " came first");
     }
     ++books_.paidSpins;
     multiplier_ = GameData::data->ActualApuesta();
@@ -359,11 +410,19 @@ void Ledger::gradeBanner() {
     }
 }
 
+// A challenge's own features are owed as well: it plays them, and a kill must not take them.
 void Ledger::bookFeatures() {
-    if (profile().challenges->playingChallenge) return;
     // The scatters of a free spin add nothing to its series.
-    if (!freeSpin_ && shownOnReels(symbol::Free) >= scattersForAFeature) owedHere().freeGames = true;
-    if (shownOnReels(symbol::Bonus) >= scattersForAFeature) owedHere().bonusGame = true;
+    Features& owed = owedHere();
+    const bool challenge = profile().challenges->playingChallenge;
+    if (!freeSpin_ && shownOnReels(symbol::Free) >= scattersForAFeature) {
+        ++owed.freeGames;
+        owed.wonInChallenges += challenge;
+    }
+    if (shownOnReels(symbol::Bonus) >= scattersForAFeature) {
+        ++owed.bonusGames;
+        owed.wonInChallenges += challenge;
+    }
 }
 
 void Ledger::auditMachine(long long coinsGained) {

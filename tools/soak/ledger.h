@@ -9,13 +9,14 @@
 #include "playtest/driver.h"
 #include "profile/slot.h"
 #include "soak/claims.h"
+#include "soak/dealt.h"
 #include "soak/meters.h"
 
 namespace vellorin::soak {
 
 class Ledger : private Tracked {
 public:
-    Ledger(Driver& game, Books& books) : game_(game), books_(books), claims_(books) {}
+    Ledger(Driver& game, Books& books) : game_(game), books_(books), claims_(books), dealt_(books) {}
 
     // To be called after every frame. Throws Fault.
     void audit();
@@ -28,6 +29,8 @@ private:
     void watchFreeGames();
     void watchPurchaseSheet();
     void watchExtraPower();
+    void watchIntroduction();
+    void endSeries();
     void noteWilds();
     void bookSpin();
     void bookLineWins();
@@ -43,13 +46,16 @@ private:
     Driver& game_;
     Books& books_;
     ClaimAudit claims_;
+    DealtChests dealt_;
     MeterAudit meters_;
     Ref<Tracked> machine_;
     Ref<Object> sheet_, doubleBonusChest_, extraPower_;
     bool started_ = false, chestShowed_ = false;
     bool betChosen_ = false;  // in this visit of the machine
     bool handShowed_ = false;
-    bool freeSpin_ = false;  // the spin under way
+    bool freeSpin_ = false;     // the spin under way
+    bool seriesEnded_ = false;  // the series of free games under way has been struck off
+    bool visitOwed_ = false;    // free games or a bonus game were owed as this visit of the machine began
     BoughtLines lines_{};
     int multiplier_ = 0;
     long long spinWon_ = 0;        // by the lines of the grid on show

@@ -44,7 +44,11 @@ void report(const Coverage& coverage, const Kills& kills, const Damages& damages
                   << " at start-up, " << kills.withCoinsOwed << " with coins owed, " << kills.withGoodsUndelivered
                   << " with goods undelivered, " << kills.inABonusGame << " in a bonus game, "
                   << kills.inADoubleBonusChest << " in a double-bonus chest, " << kills.inFreeGames
-                  << " in free games, " << kills.inTheWelcomeChest << " in the welcome chest\n";
+                  << " in free games, " << kills.inTheWelcomeChest << " in the welcome chest, " << kills.inASpinChest
+                  << " in a spin chest, " << kills.inALineChest << " in a lines-bar chest, " << kills.inACharacterChest
+                  << " in a bought character chest, " << kills.afterTheWelcomePick << " after the welcome pick, "
+                  << kills.inChallengeFreeGames << " in a challenge's free games, " << kills.afterBonusPicks
+                  << " in a bonus game after some picks\n";
     }
     if (damages.total > 0) {
         std::cout << damages.total << " damages: " << damages.afterAClose << " after a close, " << damages.inTheLog

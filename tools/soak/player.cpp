@@ -47,8 +47,8 @@ void Player::findWayOn() {
     game.standIns().purchasing.up = true;
     // Free games or a bonus game that were won are played where they were won.
     const auto& owed = sitting_.books().owed;
-    const auto owing =
-        std::ranges::find_if(owed, [](const auto& each) { return each.second.freeGames || each.second.bonusGame; });
+    const auto owing = std::ranges::find_if(
+        owed, [](const auto& each) { return each.second.freeGames > 0 || each.second.bonusGames > 0; });
     machine = owing == owed.end() ? Slots::None : owing->first;
     wantsLobby = false;
     const int spins = sitting_.books().paidSpins;
