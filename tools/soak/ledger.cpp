@@ -158,6 +158,7 @@ void Ledger::audit() {
     watchPurchaseSheet();
     watchDoubleBonusChest();
     watchFreeGames();
+    watchBonusGame();
     watchExtraPower();
     watchIntroduction();
     noteWilds();
@@ -244,13 +245,28 @@ void Ledger::watchMachine() {
             if (pick->starImage->activeSelf()) books_.shown.stars += numberIn(pick->textStar->text);
         });
     }
-    // A bonus game cut short owes the picks that it has not made; only its collect ends it.
-    data.bonus->BonusFinished.subscribe(*this, [this](int) {
-        Features& here = owedHere();
-        here.bonusGames = std::max(here.bonusGames - 1, 0);
-        here.picksMade = 0;
-        if (profile().challenges->playingChallenge) here.wonInChallenges = std::max(here.wonInChallenges - 1, 0);
-    });
+    // A bonus game cut short owes the picks that it has not made; its result, once on show, is owed as a whole.
+    data.bonus->started.subscribe(*this, [this] { bonusEnded_ = false; });
+    data.bonus->BonusFinished.subscribe(*this, [this](int) { endBonusGame(); });
+}
+
+void Ledger::watchBonusGame() {
+    if (!GameData::data || !owedHere().bonusGames || bonusEnded_) return;
+    const Object* popUps = GameData::data->bonus->container.get();
+    const auto shows = [](const auto& child) {
+        const BonusManager* manager = child->template get<BonusManager>();
+        return manager && manager->popUpFinish->activeSelf();
+    };
+    if (popUps && std::ranges::any_of(popUps->children(), shows)) endBonusGame();
+}
+
+// Strikes off the bonus game under way, once.
+void Ledger::endBonusGame() {
+    if (std::exchange(bonusEnded_, true)) return;
+    Features& here = owedHere();
+    here.bonusGames = std::max(here.bonusGames - 1, 0);
+    here.picksMade = 0;
+    if (profile().challenges->playingChallenge) here.wonInChallenges = std::max(here.wonInChallenges - 1, 0);
 }
 
 // The card that the player picks shows its prize; the coins join the bonus game's, which the ledger counts.

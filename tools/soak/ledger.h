@@ -27,6 +27,8 @@ private:
     void watchMachine();
     void watchDoubleBonusChest();
     void watchFreeGames();
+    void watchBonusGame();
+    void endBonusGame();
     void watchPurchaseSheet();
     void watchExtraPower();
     void watchIntroduction();
@@ -55,6 +57,7 @@ private:
     bool handShowed_ = false;
     bool freeSpin_ = false;     // the spin under way
     bool seriesEnded_ = false;  // the series of free games under way has been struck off
+    bool bonusEnded_ = false;   // and the bonus game under way
     bool visitOwed_ = false;    // free games or a bonus game were owed as this visit of the machine began
     BoughtLines lines_{};
     int multiplier_ = 0;
