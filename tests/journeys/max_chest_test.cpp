@@ -288,5 +288,48 @@ TEST_F(SavedChests, AbsurdCountsLeaveAWayOn) {
     }
 }
 
+// More chests saved than the MAX chest holds show it full beside a bar that still fills, so that it can be touched
+// while the reels turn, here on a spin that brings a bonus game. A size that cannot be read is the first one, 3.
+TEST_F(SavedChests, AMaxChestTouchedWhileTheReelsTurnLeavesTheSpinPlayable) {
+    const struct {
+        const char* what;
+        PreferenceMap stored;
+    } cases[]{
+        {"11 saved, size 10, the most that the store keeps at wake",
+         {{"MaxChestMaximum", 10}, {"countChestSaved", 11}}},
+        {"8 saved, a size that is text", {{"MaxChestMaximum", "\xff\xfe%s%n"}, {"countChestSaved", 8}}},
+    };
+    for (const auto& [what, stored] : cases) {
+        SCOPED_TRACE(what);
+        PreferenceMap chests = stored;
+        chests.insert({{"MaxChestDesbloqueado", 4}, {"OnlyGoToCollect", 0}, {"spinPoints", 0}});
+        arrive(chests);
+        enterFruits();
+        cue([](const Grid& grid) { return has(symbol::Bonus, grid) && !has(symbol::Free, grid); });
+        tapWhenReady("B_Spin");
+        wait(0.2s);
+        ASSERT_TRUE(profile().Spining());
+        tap("B_Collect");
+        // The player goes on with whatever is offered.
+        const auto goOn = [&] {
+            for (const char* control :
+                 {"Next", "StartPayChest", "Collect", "StartBonusGame", "b_CargarElPremioEnElBonus"})
+                game().tap(control);
+            return hasControl("FinishBonus");
+        };
+        waitUntil(goOn, 90s);
+        tap("FinishBonus");
+        tapWhenReady("B_Collect");
+        collectChest();
+        EXPECT_EQ(storedInt("MaxChestDesbloqueado"), 4);
+        tapWhenReady("B_GoToCollect");
+        tapWhenReady("PayChestSpin");
+        collectChest();
+        EXPECT_EQ(storedInt("countChestSaved"), 0);
+        enterFruits();
+        tapWhenReady("B_Spin");
+    }
+}
+
 }  // namespace
 }  // namespace vellorin

@@ -65,6 +65,9 @@ void MaxChest::B_Collect() {
     GameManager& game = *GameManager::gameManager;
     if (maxChestStage() == 0 || game.leaving() || !object().activeInHierarchy()) return;
     if (GameData::data->ThereAreBonusOrFreeGames()) return game.WaitUntilExtraGameEnds();
+    // More chests saved than the chest holds show it full beside a bar that still fills, and so while the reels turn.
+    // Its collect waits until the spin is over: the lesson's shade that follows it would cover what the spin brings.
+    if (!GameData::data->atRest()) return;
     game.OffChatCharacter();
     playSound(GameSounds::openChest);
     ManagerChest::instance->PayChest(maxChestKind(), [self = Ref(*this), lightsStar = maxStageLightsStar()] {
