@@ -3,6 +3,7 @@
 
 #include "profile/manager_sounds.h"
 #include "profile/user_data.h"
+#include "progression/characters/character_main_card.h"
 #include "progression/chests/spin_points.h"
 #include "slot/game_data.h"
 
@@ -60,11 +61,13 @@ void GameManager::SetGame() {
     TutoAddLines();
 }
 
-// Free games or a bonus game offered again come first: the introduction's shade would cover them.
+// Free games or a bonus game offered again come first: the introduction's shade would cover them. A chest that was
+// waiting for them opens as they end and hides the character, so the line keeps the machine's time, as the shade and
+// Next do.
 void GameManager::introduce() {
     if (challengeMode || !beforeFirstSpin()) return;
     if (GameData::data->ThereAreBonusOrFreeGames()) return keys::introductionPutOff.set(true);
-    say(introduction, 2s);
+    after(2s, [this] { characterMainCard->SayNow(introduction.str()); });
     inividorTouch->show();
     showAfter(1s, effect2D);
     showAfter(1s, blacken);

@@ -134,5 +134,21 @@ TEST_F(UnplayedFeatures, TheNewcomersIntroductionComesAfterTheFreeGamesThatPutIt
     EXPECT_FALSE(hasControl("B_buttonNext")) << "the introduction came once";
 }
 
+// The lines-bar chest that waits for a bonus game offered again opens as the game ends, just as the newcomer's
+// introduction begins: the introduction's line is said beneath the chest, and is there once the chest is collected.
+TEST_F(UnplayedFeatures, TheNewcomersIntroductionKeepsItsLineThroughAChestThatOpensOverIt) {
+    enter({{"CurrentSession", 0},
+           {"spinPoints", 0},
+           {"bonusOwedFruitSlot", 3},
+           {"linesUpdateRewardFruitSlot", 1},
+           {"lineChestsOwedFruitSlot", 1}});
+    tapWhenReady("StartBonusGame");
+    waitUntil([&] { return game().tap(pickControl), hasControl("FinishBonus"); }, 60s);
+    tap("FinishBonus");
+    tapWhenReady("Collect", 10s);
+    waitFor("B_buttonNext", 10s);
+    EXPECT_TRUE(hasText("SPIN CHEST")) << screen();
+}
+
 }  // namespace
 }  // namespace vellorin

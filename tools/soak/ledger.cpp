@@ -310,8 +310,10 @@ constexpr std::array introduction{"Juega 25 tiros para ganar el cofre de spin",
                                   "Jogue 25 rodadas para ganhar o SPIN CHEST!",
                                   "Play 25 spin to winner the SPIN CHEST!"};
 
+// Looked for in every frame while it is owed: lines that the player asks of the character by touching it may follow
+// it within a few.
 void Ledger::watchIntroduction() {
-    if (!books_.introductionOwed || !GameData::data || frames_ % 10 != 0) return;
+    if (!books_.introductionOwed || !GameData::data) return;
     if (profile().CurrentSession() != Session::Session1) books_.introductionOwed = false;
     const auto saysIt = [](const std::string& text) { return std::ranges::count(introduction, text) > 0; };
     if (std::ranges::any_of(game_.texts(), saysIt)) books_.introductionOwed = false;

@@ -52,6 +52,11 @@ void CharacterMainCard::DoChat(std::string chat, Seconds especificTime) {
     after(delay, [this, chat = std::move(chat)] { say(chat); });
 }
 
+void CharacterMainCard::SayNow(const std::string& chat) {
+    timeOffChat.cancel();
+    say(chat);
+}
+
 void CharacterMainCard::say(const std::string& chat) {
     playSound(GameSounds::chat);
     // A fade-out still under way would take this line with it.

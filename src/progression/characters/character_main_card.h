@@ -37,6 +37,9 @@ public:
     // Says a line after the time given. With none it joins the queue, whose lines come `TimeOfRead` apart.
     void DoChat(std::string chat, Seconds especificTime = 0s);
     void DoChat(const Localized& chat, Seconds especificTime = 0s) { DoChat(chat.str(), especificTime); }
+    // Says a line now, for a caller that keeps the time itself: also while a chest hides the character, whose own wait
+    // would be dropped; the line is there when the chest has gone.
+    void SayNow(const std::string& chat);
     // Empties the queue and closes the balloon, now or later. A new line calls off a later closing.
     void OffChat(Seconds waitToOff = 0s);
     void ActiveButtonInChat();
