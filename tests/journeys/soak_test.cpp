@@ -183,6 +183,13 @@ const Deception deceptions[]{
      [](Sitting&) {},
      spinInFruits,
      "2 series of free games won in FruitSlot were lost"},
+    // Two of three series come, one after the other, the second taken up with a single spin left: the third is lost.
+    {"ChallengeFreeGamesOneOfThree",
+     {.owed = {{Slots::FruitSlot, {.freeGames = 3, .wonInChallenges = 2}}}},
+     [](Sitting&) {},
+     spinInFruits,
+     "1 series of free games won in FruitSlot (1 won in a challenge) were lost",
+     {{keys::freeGamesOwed(Slots::FruitSlot), 3}, {keys::freeGamesOwed(Slots::FruitSlot, 1), 1}}},
     // A newcomer past the spin at which the introduction comes of itself.
     {"IntroductionPutOff",
      {.introductionOwed = true},

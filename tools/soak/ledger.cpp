@@ -325,17 +325,26 @@ void Ledger::endSeries() {
     if (std::exchange(seriesEnded_, true)) return;
     owed.freeGames = std::max(owed.freeGames - 1, 0);
     if (profile().challenges->playingChallenge) owed.wonInChallenges = std::max(owed.wonInChallenges - 1, 0);
+    // A challenge's series taken up again outside it is one of them as well.
+    owed.wonInChallenges = std::min(owed.wonInChallenges, owed.freeGames + owed.bonusGames);
 }
 
-// The series is over once its result is on show.
+// Each series has a pop-up of its own, from its start to its result. While none shows, no series is under way, and
+// the next to come (also one taken up again with a single spin left) is still to be struck off. The series is over
+// once its result is on show.
 void Ledger::watchFreeGames() {
-    if (!GameData::data || !owedHere().freeGames) return;
+    if (!GameData::data) return;
     const Object* popUps = GameData::data->freeGames->container.get();
+    const auto series = [](const auto& child) { return child->template get<FreeGamesManager>() != nullptr; };
+    if (!popUps || std::ranges::none_of(popUps->children(), series)) {
+        seriesEnded_ = false;
+        return;
+    }
     const auto shows = [](const auto& child) {
         const FreeGamesManager* manager = child->template get<FreeGamesManager>();
         return manager && manager->popUpFinish->activeSelf();
     };
-    if (popUps && std::ranges::any_of(popUps->children(), shows)) endSeries();
+    if (owedHere().freeGames && std::ranges::any_of(popUps->children(), shows)) endSeries();
 }
 
 void Ledger::watchPurchaseSheet() {
@@ -363,11 +372,7 @@ void Ledger::bookSpin() {
         // A series offered again after a restart pays at the bet that won it.
         multiplier_ = GameData::data->InterApuesta();
         // The counter shows the spins left with this one: the last has nothing more to owe.
-        if (numberIn(GameData::data->guiManager->FreeGames->text) <= 1) {
-            endSeries();
-        } else {
-            seriesEnded_ = false;
-        }
+        if (numberIn(GameData::data->guiManager->FreeGames->text) <= 1) endSeries();
         return;
     }
     const Features owed = owedHere();
