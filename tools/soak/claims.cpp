@@ -29,14 +29,16 @@ bool isRenewedVideo(const Goods& gained) {
 }
 
 // What a profile that the ledger has not watched holds as due: the chests that wait in the lobby (one, in the
-// sessions that cannot save, with none saved), and one more for a full bar still in its machine. A challenge cut
-// short by a kill has left its own count in the points, and the bar's own waits beside it.
+// sessions that cannot save, with none saved), and one more for a full bar still in its machine, unless that bar's
+// chest is the one that filled the MAX chest and is saved already. A challenge cut short by a kill has left its own
+// count in the points, and the bar's own waits beside it.
 long long chestsStoredAsDue() {
     const int saved = std::max(keys::chestsSaved.get(), 0);
     const int borrowed = prefs().getInt("spinPointsAfterChallenge", keys::absent);
     const int points = borrowed >= 0 ? borrowed : keys::spinPoints.get();
     if (keys::onlyGoToCollect.get() != 0) return std::max(saved, 1);
-    return saved + (points >= spinsPerSession ? 1 : 0);
+    const bool maxChestFull = keys::maxChestStage.get() > 0 && saved >= keys::maxChestMaximum.get();
+    return saved + (points >= spinsPerSession && !maxChestFull ? 1 : 0);
 }
 
 }  // namespace
