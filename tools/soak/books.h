@@ -1,6 +1,7 @@
 // What the audits know that the player is owed, and how they say that the game has failed the player.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -29,6 +30,15 @@ struct Features {
     int freeGames = 0, bonusGames = 0;
     int picksMade = 0;        // in the bonus game under way
     int wonInChallenges = 0;  // of those features, a challenge's own
+
+    // Strikes off one series of free games or one bonus game that has been played. A challenge's own is one fewer
+    // of those while the challenge runs, and none outlasts the features still owed, as one taken up again outside
+    // its challenge is struck off there.
+    void strikeOff(int Features::*kind, bool inAChallenge) {
+        this->*kind = std::max(this->*kind - 1, 0);
+        if (inAChallenge) wonInChallenges = std::max(wonInChallenges - 1, 0);
+        wonInChallenges = std::min(wonInChallenges, freeGames + bonusGames);
+    }
 };
 
 // What the chests on show have dealt, which is owed as shown until their collect, through any restart.

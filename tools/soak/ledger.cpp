@@ -16,6 +16,15 @@
 namespace vellorin::soak {
 namespace {
 
+// Whether a pop-up of a bonus game or of a series of free games, among these, shows its result.
+template <class Manager>
+bool showsResult(const Object* popUps) {
+    return popUps && std::ranges::any_of(popUps->children(), [](const auto& child) {
+               const Manager* manager = child->template get<Manager>();
+               return manager && manager->popUpFinish->activeSelf();
+           });
+}
+
 constexpr int stakeAtLowestBet = 50;
 constexpr int rematchFee = 25000;
 constexpr int scattersForAFeature = 3;
@@ -252,21 +261,15 @@ void Ledger::watchMachine() {
 
 void Ledger::watchBonusGame() {
     if (!GameData::data || !owedHere().bonusGames || bonusEnded_) return;
-    const Object* popUps = GameData::data->bonus->container.get();
-    const auto shows = [](const auto& child) {
-        const BonusManager* manager = child->template get<BonusManager>();
-        return manager && manager->popUpFinish->activeSelf();
-    };
-    if (popUps && std::ranges::any_of(popUps->children(), shows)) endBonusGame();
+    if (showsResult<BonusManager>(GameData::data->bonus->container.get())) endBonusGame();
 }
 
 // Strikes off the bonus game under way, once.
 void Ledger::endBonusGame() {
     if (std::exchange(bonusEnded_, true)) return;
     Features& here = owedHere();
-    here.bonusGames = std::max(here.bonusGames - 1, 0);
+    here.strikeOff(&Features::bonusGames, profile().challenges->playingChallenge);
     here.picksMade = 0;
-    if (profile().challenges->playingChallenge) here.wonInChallenges = std::max(here.wonInChallenges - 1, 0);
 }
 
 // The card that the player picks shows its prize; the coins join the bonus game's, which the ledger counts.
@@ -323,10 +326,7 @@ void Ledger::watchIntroduction() {
 void Ledger::endSeries() {
     Features& owed = owedHere();
     if (std::exchange(seriesEnded_, true)) return;
-    owed.freeGames = std::max(owed.freeGames - 1, 0);
-    if (profile().challenges->playingChallenge) owed.wonInChallenges = std::max(owed.wonInChallenges - 1, 0);
-    // A challenge's series taken up again outside it is one of them as well.
-    owed.wonInChallenges = std::min(owed.wonInChallenges, owed.freeGames + owed.bonusGames);
+    owed.strikeOff(&Features::freeGames, profile().challenges->playingChallenge);
 }
 
 // Each series has a pop-up of its own, from its start to its result. While none shows, no series is under way, and
@@ -340,11 +340,7 @@ void Ledger::watchFreeGames() {
         seriesEnded_ = false;
         return;
     }
-    const auto shows = [](const auto& child) {
-        const FreeGamesManager* manager = child->template get<FreeGamesManager>();
-        return manager && manager->popUpFinish->activeSelf();
-    };
-    if (owedHere().freeGames && std::ranges::any_of(popUps->children(), shows)) endSeries();
+    if (owedHere().freeGames && showsResult<FreeGamesManager>(popUps)) endSeries();
 }
 
 void Ledger::watchPurchaseSheet() {
