@@ -86,6 +86,17 @@ protected:
         return shown;
     }
 
+    // What the collect just made has paid `expected`, and after a restart and `walkBack` no chest comes again and
+    // nothing more is paid.
+    void paidOnceThroughARestart(const Holdings& expected, const std::function<void()>& walkBack) {
+        wait(1s);
+        EXPECT_EQ(held(), expected);
+        restart();
+        walkBack();
+        EXPECT_FALSE(chests().showingChest()) << screen();
+        EXPECT_EQ(held(), expected);
+    }
+
     void killWelcomeHand(bool pickFirst) {
         const std::string hand = killedAfter([&](std::string& note) {
             launch();
@@ -230,15 +241,10 @@ TEST_F(ChestsDealtOnce, ABoughtHandKilledBeforeItsCollectIsDealtAgainWithItsPick
         }
         waitFor("Collect");
         EXPECT_EQ(cardOnShow(), picked);
-        tap("Collect");
-        wait(1s);
         Holdings expected = unpaid;
         ++expected.levels.at(picked);
-        EXPECT_EQ(held(), expected);
-        restart();
-        wait(2s);
-        EXPECT_FALSE(chests().showingChest()) << screen();
-        EXPECT_EQ(held(), expected);
+        tap("Collect");
+        paidOnceThroughARestart(expected, [&] { wait(2s); });
     }
 }
 
@@ -268,17 +274,14 @@ TEST_F(ChestsDealtOnce, ALinesBarHandKilledAfterItsPickComesBackPicked) {
     EXPECT_EQ(handOnShow(), dealt);
     waitFor("Collect");
     EXPECT_EQ(cardOnShow(), picked);
-    tap("Collect");
-    wait(1s);
     Holdings expected = unpaid;
     ++expected.levels.at(picked);
-    EXPECT_EQ(held(), expected);
-    EXPECT_EQ(storedInt("lineChestsOwedFruitSlot"), 0);
-    restart();
-    enterFruits();
-    wait(6s);
-    EXPECT_FALSE(chests().showingChest()) << screen();
-    EXPECT_EQ(held(), expected);
+    tap("Collect");
+    paidOnceThroughARestart(expected, [&] {
+        EXPECT_EQ(storedInt("lineChestsOwedFruitSlot"), 0);
+        enterFruits();
+        wait(6s);
+    });
 }
 
 // A special offer bought with money and killed on its card: the store delivers it again, with the same card.
@@ -303,12 +306,7 @@ TEST_F(ChestsDealtOnce, ASpecialOfferDeliveredAgainShowsTheCardItShowed) {
         expected.stars += tuning::specialOfferStars;
         ++expected.levels.at(cardOnShow());
         collectChest();
-        wait(1s);
-        EXPECT_EQ(held(), expected);
-        restart();
-        wait(2s);
-        EXPECT_FALSE(chests().showingChest()) << screen();
-        EXPECT_EQ(held(), expected);
+        paidOnceThroughARestart(expected, [&] { wait(2s); });
     }
 }
 
