@@ -20,7 +20,8 @@ constexpr std::array cards{"Wanda",         "Gina",    "Calvin", "Kit",    "Dant
 
 // clang-format off
 constexpr std::array singleKeys{
-    "AmountGiftsHasbeenpayed", "AreThereGiftToCollect", "Bet_", "bubbleStarsOwed", "bubbleStatusA", "bubbleStatusB",
+    "AmountGiftsHasbeenpayed", "AreThereGiftToCollect", "Bet_", "bubbleOnShow", "bubbleStarOnShow", "bubbleStarsOwed",
+    "bubbleStatusA", "bubbleStatusB",
     "bubbleStatusC", "canAdvanceTime", "CantidadDeCofresCobrados", "ChallengeCurrentSession",
     "ChallengePlayingSessions", "ChallengeResultsGroups", "charactersChallenges", "coinsOwed",
     "countBosterLevelCharacter", "countChestSaved", "CountTimesToInit", "currentlevel", "CurrentLote",
