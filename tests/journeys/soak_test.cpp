@@ -98,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(, TheLedgerCatches,
                                          Tampering{"barLineFruitSlot", 2, 3, "lines bar"},
                                          Tampering{"barLineFruitSlot", 2, 6, "holds 6 pearls"},
                                          Tampering{"ponerUnWild", 1, 3, "nothing was bought"},
-                                         Tampering{"ponerUnWild", 3, 2, "no power-up used"}));
+                                         Tampering{"ponerUnWild", 3, 2, "no power-up used"},
+                                         Tampering{"ValueBubbleBonus", 2, 3, "the bubble bonus holds path entry 3"},
+                                         Tampering{"MaxChestCount", 100000, 125000, "top prize 125000"}));
 
 // What a chest or a machine shows that then changes, or is owed and never comes.
 struct Deception {
@@ -190,6 +192,15 @@ const Deception deceptions[]{
      spinInFruits,
      "1 series of free games won in FruitSlot (1 won in a challenge) were lost",
      {{keys::freeGamesOwed(Slots::FruitSlot), 3}, {keys::freeGamesOwed(Slots::FruitSlot, 1), 1}}},
+    // A MAX chest of the third stage credited without the star that it lights.
+    {"MaxChestStar",
+     {},
+     [](Sitting& sitting) {
+         ManagerChest::instance->PayChest(Chests::MaxChest3);
+         reach(sitting, "Collect");
+     },
+     [](Sitting& sitting) { sitting.tap("Collect"); },
+     "where the MAX chests collected have built path entry 0, stars {0}"},
     // A newcomer past the spin at which the introduction comes of itself.
     {"IntroductionPutOff",
      {.introductionOwed = true},

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -51,6 +53,16 @@ struct Dealt {
     std::map<std::string, std::string> picks;               // the card picked, by the kind of chest
 };
 
+// The bubble bonus, as the MAX chests collected have built it.
+struct Bubbles {
+    int place = -1;             // the last entry of the path that has lit a star
+    std::uint32_t lit = 0;      // a bit for each star
+    std::array<int, 3> paid{};  // how often bubbles A, B and C have raised the top prize
+    long long topPay = 0;
+
+    friend bool operator==(const Bubbles&, const Bubbles&) = default;
+};
+
 // These outlast a run of the game.
 struct Books {
     bool audited = true;        // off for a profile that has been tampered with; then only spins are counted
@@ -59,6 +71,7 @@ struct Books {
     Goods shown;                // won on the screen of a bonus game or its chest, and not held yet
     std::map<Slots, Features> owed;
     Dealt dealt;
+    std::optional<Bubbles> bubbles;  // empty until the store is first read
     int welcomeChests = 0;
     bool introductionOwed = false;  // put off by features that a newcomer's first visit offered again
     long long spinChestsDue = 0;

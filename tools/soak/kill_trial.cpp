@@ -9,7 +9,9 @@
 
 #include "playtest/temp_folder.h"
 #include "profile/user_data.h"
+#include "progression/chests/bubble_stars.h"
 #include "progression/chests/manager_chest.h"
+#include "progression/chests/max_chest.h"
 #include "progression/chests/spin_chest.h"
 #include "slot/bonus/bonus.h"
 #include "slot/free_games.h"
@@ -43,8 +45,9 @@ enum class Moment {
     welcomeChestPicked,
     challengeFreeGames,
     bonusGamePicked,
+    bubbleShow,
 };
-constexpr int momentCount = 13;
+constexpr int momentCount = 14;
 constexpr int featureMoments = static_cast<int>(Moment::bonusGame);
 
 bool showsChest(std::string_view screen) {
@@ -95,6 +98,10 @@ bool holds(Moment moment, int step, const Sitting& sitting) {
         case Moment::bonusGamePicked:
             return data && data->bonus->theGame->activeSelf() && books.owed.contains(profile().currentSlot) &&
                    books.owed.at(profile().currentSlot).picksMade > 0;
+        case Moment::bubbleShow:
+            // The flash before a star, or the wait and the burst of the bubble that it fills.
+            return data && data->spinBar->maxChest->bubbleBonusManager->object().activeInHierarchy() &&
+                   BubbleStars::onShow();
     }
     return false;
 }
@@ -270,6 +277,7 @@ void playKilled(Age age, std::uint64_t seed, int times, Kills& kills, Coverage& 
         kills.afterTheWelcomePick += moment == Moment::welcomeChestPicked;
         kills.inChallengeFreeGames += moment == Moment::challengeFreeGames;
         kills.afterBonusPicks += moment == Moment::bonusGamePicked;
+        kills.inABubbleShow += moment == Moment::bubbleShow;
 
         Sitting sitting(data.path(), launch, coverage, books);
         sitting.run([&] { Player(sitting, launch.seed).findWayOn(); });
