@@ -34,6 +34,8 @@ constexpr std::array<Bubble, 3> bubbles{{{0b111, 25000}, {0b11111000, 50000}, {0
 
 constexpr int stars = 16;
 
+constexpr long long firstTopPay = 100000;
+
 Bubbles stored() {
     Bubbles held{.place = prefs().getInt("ValueBubbleBonus", -1), .topPay = profile().MaxChestCurrentPay()};
     const int count = prefs().getInt("resultWonsCount");
@@ -84,6 +86,25 @@ bool showsAStarChest() {
 }
 
 }  // namespace
+
+Bubbles bubblesAfter(int stars) {
+    Bubbles bubbles{.topPay = firstTopPay};
+    for (int star = 0; star < stars; ++star) bubbles = lightNext(bubbles);
+    return bubbles;
+}
+
+void store(const Bubbles& bubbles, PreferenceMap& stored) {
+    stored["ValueBubbleBonus"] = bubbles.place;
+    int entry = 0;
+    for (int star = 0; star < stars; ++star) {
+        if (bubbles.lit & (1u << star)) stored["resultsWons" + std::to_string(entry++)] = star;
+    }
+    stored["resultWonsCount"] = entry;
+    for (std::size_t bubble = 0; bubble < bubbles.paid.size(); ++bubble) {
+        stored[std::string("bubbleStatus") + static_cast<char>('A' + bubble)] = bubbles.paid[bubble];
+    }
+    stored["MaxChestCount"] = static_cast<int>(bubbles.topPay);
+}
 
 bool BubbleAudit::audit(const Goods& gained) {
     const bool showed = std::exchange(starChestShowed_, showsAStarChest());

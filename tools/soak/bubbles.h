@@ -21,4 +21,8 @@ private:
     bool starChestShowed_ = false;  // at the end of the frame before
 };
 
+// The bubble bonus of a profile whose MAX chests have lit this many stars, and the keys that hold it.
+Bubbles bubblesAfter(int stars);
+void store(const Bubbles& bubbles, PreferenceMap& stored);
+
 }  // namespace vellorin::soak
