@@ -9,7 +9,6 @@
 
 #include "playtest/temp_folder.h"
 #include "profile/user_data.h"
-#include "progression/chests/bubble_stars.h"
 #include "progression/chests/manager_chest.h"
 #include "progression/chests/max_chest.h"
 #include "progression/chests/spin_chest.h"
@@ -99,9 +98,11 @@ bool holds(Moment moment, int step, const Sitting& sitting) {
             return data && data->bonus->theGame->activeSelf() && books.owed.contains(profile().currentSlot) &&
                    books.owed.at(profile().currentSlot).picksMade > 0;
         case Moment::bubbleShow:
-            // The flash before a star, or the wait and the burst of the bubble that it fills.
+            // The flash before a star, or the wait and the burst of the bubble that it fills: the panel is on show
+            // with a star or a bubble still to show, or with a star owed that it has still to light.
             return data && data->spinBar->maxChest->bubbleBonusManager->object().activeInHierarchy() &&
-                   BubbleStars::onShow();
+                   (prefs().getInt("bubbleStarOnShow", -1) >= 0 || prefs().getInt("bubbleOnShow", -1) >= 0 ||
+                    prefs().getInt("bubbleStarsOwed") > 0);
     }
     return false;
 }
