@@ -246,16 +246,19 @@ struct Kill {
     const char* when;
     const char* sound;
     long times;
+    bool inTheBubble = false;
 };
 
 void PrintTo(const Kill& kill, std::ostream* out) {
     *out << kill.when;
 }
 
+// With no sound, the game is killed on the chest's last screen, and the lobby pays the chest after the restart.
 const Kill kills[]{
+    {"OnTheChestsLastScreen", nullptr, 0},
     {"InTheFlash", "bubbleBonusEffect", 3},
-    {"InTheBubblesWait", "bubbleBonusPutStarEffect", 1},
-    {"AsTheBubbleBursts", "bubbleBonusDone", 1},
+    {"InTheBubblesWait", "bubbleBonusPutStarEffect", 1, true},
+    {"AsTheBubbleBursts", "bubbleBonusDone", 1, true},
 };
 
 class AKilledBubbleShow : public SavedChests, public testing::WithParamInterface<std::tuple<NextStar, Kill>> {
@@ -290,17 +293,23 @@ protected:
 // restart, and the panel shows them at its next showing without paying again.
 TEST_P(AKilledBubbleShow, KeepsTheStarAndTheRaiseFromTheCollect) {
     const Kill& kill = std::get<1>(GetParam());
-    if (!next().paidKey && std::string_view(kill.when) != "InTheFlash") GTEST_SKIP() << "no bubble fills";
+    if (!next().paidKey && kill.inTheBubble) GTEST_SKIP() << "no bubble fills";
     killedAfter([&](std::string&) {
         PreferenceMap stored = next().stored;
         stored.insert({"MaxChestCount", next().topPay});
         fillBar(4, 10, 9, stored);
         tap("B_Collect");
+        if (!kill.sound) return openChest();
         collectChest();
         waitUntil([&] { return std::ranges::count(recorded().sounds, kill.sound) >= kill.times; });
     });
+    if (!kill.sound) {
+        tapWhenReady("PayChestSpin");
+        collectChest();
+    }
     EXPECT_EQ(storedInt("money"), 10000 + next().topPay);
     owedAsCollected();
+    if (!kill.sound) collectChest();
     enterFruits();
     wait(800 / 60.0 * 1s);
     owedAsCollected();
