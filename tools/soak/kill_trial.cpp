@@ -161,12 +161,25 @@ struct Doom {
     }
 };
 
-Doom drawDoom(bool inAWrite, Random& random) {
+// A profile that begins beside a MAX chest of the upper stages that the bar fills on entering.
+bool beginsBesideAStarChest(const PreferenceMap& stored) {
+    const auto number = [&](std::string_view key) {
+        const auto found = stored.find(key);
+        return found != stored.end() && std::holds_alternative<int>(found->second) ? std::get<int>(found->second) : 0;
+    };
+    return number("MaxChestDesbloqueado") > 2 && number("spinPoints") >= spinsPerSession &&
+           number("countChestSaved") + 1 >= number("MaxChestMaximum");
+}
+
+// `starChest`: the first kill of a profile that begins beside such a chest waits for the bubble's show.
+Doom drawDoom(bool inAWrite, bool starChest, Random& random) {
     if (!inAWrite && random.range(0, 10) == 0) return {.fuse = random.range(1, 100000)};
     // Half of the kills wait for a chest or a feature to come back from.
-    const auto moment = static_cast<Moment>(random.range(0, 2) == 0 ? random.range(featureMoments, momentCount)
-                                                                    : random.range(0, momentCount));
-    const bool early = moment == Moment::welcomeChest || moment == Moment::welcomeChestPicked;
+    auto moment = static_cast<Moment>(random.range(0, 2) == 0 ? random.range(featureMoments, momentCount)
+                                                              : random.range(0, momentCount));
+    if (starChest) moment = Moment::bubbleShow;
+    const bool early =
+        moment == Moment::welcomeChest || moment == Moment::welcomeChestPicked || moment == Moment::bubbleShow;
     return {.frame = random.range(1, early ? welcomeChestWithin : longestLife),
             .moment = moment,
             .inAWrite = inAWrite,
@@ -251,13 +264,15 @@ void playKilled(Age age, std::uint64_t seed, int times, Kills& kills, Coverage& 
     Random random(seed);
     const TempFolder data;
     Launch launch = launchAt(age, seed);
+    const bool starChest = beginsBesideAStarChest(launch.prefs);
     SqliteStore(data.path()).save(std::exchange(launch.prefs, {}));
 
     Books books;
     for (int life = 0; life < times; ++life) {
         launch.seed = random.next();
         const PreferenceMap before = readStore(data.path());
-        const long long frames = playAndKill(data.path(), launch, books, drawDoom(life % 2 == 1, random));
+        const long long frames =
+            playAndKill(data.path(), launch, books, drawDoom(life % 2 == 1, starChest && life == 0, random));
         const PreferenceMap after = readStore(data.path());
         books = replay(launch, books, before, after, frames);
 

@@ -133,7 +133,7 @@ PreferenceMap playedProfile(bool late, Random& random) {
     if (late) {
         // Some way along the path of the bubble bonus; and at times with a MAX chest that the bar fills on entering.
         store(bubblesAfter(random.range(0, 208)), stored);
-        if (maxStage > 2 && random.range(0, 3) == 0) {
+        if (maxStage > 2 && random.range(0, 2) == 0) {
             stored["spinPoints"] = 25;
             stored["countChestSaved"] = maxSize - 1;
         }
