@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(, PaidSpinKilled,
                                          PaidKill{"AtTwoAndAHalf", 2.5s, false},
                                          PaidKill{"AsItsLastReelSlows", 2.9s, false},
                                          PaidKill{"WinningFreeGamesAtTwoSeconds", 2s, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 class FreeSpinKilled : public SpinInPlay, public testing::WithParamInterface<Seconds> {};
 
@@ -131,6 +131,8 @@ TEST_P(FreeSpinKilled, ItIsPlayedAgainOnTheSameReels) {
         note = stoppedReels();
         ASSERT_NE(note.substr(0, 2), "- ");
     });
+    // The game that the phone starts next draws from a seed of its own, unlike the one that starts at once.
+    launch({.seed = 7});
     EXPECT_EQ(held(), purse);
 
     walkInto(Slots::FruitSlot);
@@ -154,8 +156,8 @@ TEST_P(FreeSpinKilled, ItIsPlayedAgainOnTheSameReels) {
     EXPECT_TRUE(hasText("FREE GAMES 3")) << screen();
 }
 
-INSTANTIATE_TEST_SUITE_P(, FreeSpinKilled, testing::Values(2s, 2.5s), [](const auto& info) {
-    return info.index == 0 ? std::string("AtTwoSeconds") : std::string("AtTwoAndAHalf");
+INSTANTIATE_TEST_SUITE_P(, FreeSpinKilled, testing::Values(2s, 2.5s), [](const auto& row) {
+    return row.index == 0 ? std::string("AtTwoSeconds") : std::string("AtTwoAndAHalf");
 });
 
 }  // namespace

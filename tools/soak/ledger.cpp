@@ -470,6 +470,8 @@ void Ledger::endSpin() {
 
 // A win is graded by the stake that its spin paid, whatever bet has been chosen since.
 void Ledger::gradeBanner() {
+    // A power-up may change the grid that a visit begins with before any spin of the visit: no stake grades it.
+    if (multiplier_ == 0) return;
     const long long won = spinWon_ - std::exchange(graded_, spinWon_);
     const long long stake = stakeAtLowestBet * multiplier_;
     const int due = bannerLevelOf(won, [stake](const Banner& each) { return each.stakes * stake; });
