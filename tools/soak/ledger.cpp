@@ -242,7 +242,8 @@ void Ledger::watchMachine() {
     lines_ = profile().GetMyLinesWinners();
     multiplier_ = 0;
     // A paid spin that a kill cut short comes back stopped, to be evaluated without a stake.
-    if (const auto spin = books_.spins.find(profile().currentSlot); spin != books_.spins.end() && !spin->second.free) {
+    const auto spin = books_.spins.find(profile().currentSlot);
+    if (spin != books_.spins.end() && !spin->second.free && !profile().challenges->playingChallenge) {
         multiplier_ = spin->second.multiplier;
         freeSpin_ = false;
         spinWon_ = graded_ = 0;
@@ -369,7 +370,7 @@ void Ledger::watchPurchaseSheet() {
 
 // The reels that have come to rest in the spin under way are those that it owes.
 void Ledger::noteReels() {
-    if (!spinTurns_ || !GameData::data) return;
+    if (!spinTurns_ || !GameData::data || profile().challenges->playingChallenge) return;
     const auto spin = books_.spins.find(profile().currentSlot);
     if (spin == books_.spins.end()) return;
     const ShownGrid grid = *shownGrid();
@@ -384,17 +385,17 @@ void Ledger::bookSpin() {
     const Slots here = profile().currentSlot;
     const auto inPlay = books_.spins.find(here);
     const bool free = GameData::data->salioTirosGratis;
-    // The game may have evaluated a spin in the frame in which its reels were all seen at rest.
-    if (inPlay != books_.spins.end() && !free && !inPlay->second.free && !inPlay->second.allStopped()) {
-        fail("a paid spin in " + std::string(nameOf(here)) +
-             " cut short while its reels turned lost its stake and its result: another paid spin came first");
-    }
-    // A challenge's spin ends with its challenge, which a kill ends too.
-    if (profile().challenges->playingChallenge) {
-        books_.spins.erase(here);
-    } else if (inPlay == books_.spins.end() || !free || !inPlay->second.free) {
-        books_.spins[here] = {.multiplier = free ? GameData::data->InterApuesta() : GameData::data->ActualApuesta(),
-                              .free = free};
+    // A challenge's spin ends with its challenge, which a kill ends too; one owed from before waits for a later visit.
+    if (!profile().challenges->playingChallenge) {
+        // The game may have evaluated a spin in the frame in which its reels were all seen at rest.
+        if (inPlay != books_.spins.end() && !free && !inPlay->second.free && !inPlay->second.allStopped()) {
+            fail("a paid spin in " + std::string(nameOf(here)) +
+                 " cut short while its reels turned lost its stake and its result: another paid spin came first");
+        }
+        if (inPlay == books_.spins.end() || !free || !inPlay->second.free) {
+            books_.spins[here] = {.multiplier = free ? GameData::data->InterApuesta() : GameData::data->ActualApuesta(),
+                                  .free = free};
+        }
     }
     spinTurns_ = true;
     spinWon_ = graded_ = 0;
@@ -442,7 +443,8 @@ void Ledger::bookLineWins() {
 
 void Ledger::endSpin() {
     spinTurns_ = false;
-    if (const auto spin = books_.spins.find(profile().currentSlot); spin != books_.spins.end()) {
+    const auto spin = books_.spins.find(profile().currentSlot);
+    if (spin != books_.spins.end() && !profile().challenges->playingChallenge) {
         const ShownGrid grid = *shownGrid();
         for (std::size_t reel = 0; reel < reelCount; ++reel) {
             std::string shown;
@@ -470,8 +472,6 @@ void Ledger::endSpin() {
 
 // A win is graded by the stake that its spin paid, whatever bet has been chosen since.
 void Ledger::gradeBanner() {
-    // A power-up may change the grid that a visit begins with before any spin of the visit: no stake grades it.
-    if (multiplier_ == 0) return;
     const long long won = spinWon_ - std::exchange(graded_, spinWon_);
     const long long stake = stakeAtLowestBet * multiplier_;
     const int due = bannerLevelOf(won, [stake](const Banner& each) { return each.stakes * stake; });
