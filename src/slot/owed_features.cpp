@@ -17,6 +17,7 @@ void store(Slots machine, int record, const OwedFeatures& owed) {
     OwedFeatures::keepBonus(machine, record, owed.bonusScatters);
     OwedFeatures::keepBet(machine, record, owed.multiplier);
     OwedFeatures::keepBonusInPlay(machine, record, owed.bonusInPlay);
+    OwedFeatures::keepSeriesWon(machine, record, owed.seriesWon);
 }
 
 }  // namespace
@@ -28,7 +29,8 @@ OwedFeatures OwedFeatures::of(Slots machine, int record) {
     return {.freeSpins = std::clamp(prefs().getInt(keys::freeGamesOwed(machine, record), 0), 0, mostFreeSpins),
             .bonusScatters = std::clamp(prefs().getInt(keys::bonusOwed(machine, record), 0), 0, mostScatters),
             .multiplier = stakeOf(multiplier) > 0 ? multiplier : 1,
-            .bonusInPlay = prefs().getString(keys::bonusInPlay(machine, record))};
+            .bonusInPlay = prefs().getString(keys::bonusInPlay(machine, record)),
+            .seriesWon = std::max(prefs().getInt(keys::freeGamesWon(machine, record), 0), 0)};
 }
 
 void OwedFeatures::keepFreeSpins(Slots machine, int record, int left) {
@@ -45,6 +47,10 @@ void OwedFeatures::keepBet(Slots machine, int record, int multiplier) {
 
 void OwedFeatures::keepBonusInPlay(Slots machine, int record, const std::string& game) {
     prefs().setString(keys::bonusInPlay(machine, record), game);
+}
+
+void OwedFeatures::keepSeriesWon(Slots machine, int record, int coins) {
+    prefs().setInt(keys::freeGamesWon(machine, record), coins);
 }
 
 int OwedFeatures::firstEmpty(Slots machine) {

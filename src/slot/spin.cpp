@@ -5,6 +5,7 @@
 
 #include "profile/manager_sounds.h"
 #include "profile/user_data.h"
+#include "results/specific_result.h"
 #include "slot/check_awards.h"
 #include "slot/controls/buton_turbo.h"
 #include "slot/extra_functions/manager_extra_function_slot.h"
@@ -66,6 +67,7 @@ void Spin::Hilera_SrollAllHilerasFinished() {
     } else {
         // Its own wait is the older, so the grid comes back here and is evaluated before the spin ends.
         extraFunction->Active(grid);
+        GameData::data->spinThemed(ConverAllHilerastoMatrix());
     }
     WaitAndActiveSpinAgain(0s);
 }
@@ -78,6 +80,25 @@ void Spin::evaluateThen(Action then) {
 void Spin::check(const Grid& grid) {
     checkAwards->Check(grid);
     for (const Action& then : std::exchange(onEvaluated_, {})) then();
+}
+
+void Spin::takeUp(const Grid& grid, bool themed) {
+    buttonSpin->setInteractable(false);
+    GameManager::gameManager->resumeSpin();
+    spinTakenUp.raise();
+    after(takeUpTime, [this, grid, themed] {
+        for (std::size_t reel = 0; reel < reelCount; ++reel) {
+            for (const auto& card : todasLasHileras[reel]->movimientoDeLasCartas) {
+                const std::string_view shown = grid.at(static_cast<std::size_t>(card->posicion))[reel];
+                card->ChangeThisCardToAEspecificCard(SpecificResult::instance->GetSpecificCard(shown));
+            }
+            for (std::size_t row = 0; row < rowCount; ++row) {
+                AddWinnerExtras(static_cast<int>(reel), static_cast<int>(row), grid[row][reel]);
+            }
+        }
+        if (extraFunction) extraFunction->extraFunctionFinished = themed;
+        Hilera_SrollAllHilerasFinished();
+    });
 }
 
 void Spin::holdForEvaluation() {

@@ -68,7 +68,8 @@ void report(const Coverage& coverage, const Tally& tally) {
                   << " in a spin chest, " << kills.inALineChest << " in a lines-bar chest, " << kills.inACharacterChest
                   << " in a bought character chest, " << kills.afterTheWelcomePick << " after the welcome pick, "
                   << kills.inChallengeFreeGames << " in a challenge's free games, " << kills.afterBonusPicks
-                  << " in a bonus game after some picks\n";
+                  << " in a bonus game after some picks, " << kills.inAPaidSpin << " in a paid spin, "
+                  << kills.inAFreeSpin << " in a free spin\n";
     }
     if (damages.total > 0) {
         std::cout << damages.total << " damages: " << damages.afterAClose << " after a close, " << damages.inTheLog
