@@ -14,6 +14,7 @@
 #include "slot/game_data.h"
 #include "slot/paylines.h"
 #include "slot/spin.h"
+#include "slot/spin_in_play.h"
 
 namespace vellorin::soak {
 namespace {
@@ -160,6 +161,13 @@ bool showsPicture(const Object& object, const Picture& picture) {
 
 void Ledger::audit() {
     ++frames_;
+    // A ledger that begins on a stored profile takes the spins that it holds in play as owed.
+    if (!books_.held) {
+        for (const MachineRow& machine : machines) {
+            const auto spin = SpinInPlay::of(machine.slot);
+            if (spin) books_.spins[machine.slot] = {.multiplier = spin->multiplier, .free = spin->free};
+        }
+    }
     if (fault_) throw Fault(*fault_);
     if (profile().Money() < 0 || profile().Diamond() < 0 || profile().Stars() < 0) throw Fault("a balance is below 0");
     MeterAudit::auditAlways();
