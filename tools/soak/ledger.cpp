@@ -458,12 +458,13 @@ void Ledger::endSpin() {
             std::string shown;
             for (std::size_t row = 0; row < rowCount; ++row) shown += grid[row][reel] + " ";
             const std::string& owed = spin->second.reels[reel];
-            // A wild that the scenery or a power-up has put stands on any symbol.
+            // A wild that the scenery or a power-up has put stands on any symbol, and the scenery of another visit may
+            // not put it.
             if (owed.empty() || owed == shown) continue;
             std::istringstream before(owed), after(shown);
             std::string was, is;
             while (before >> was && after >> is) {
-                if (was != is && is != symbol::Wild) {
+                if (was != is && is != symbol::Wild && was != symbol::Wild) {
                     fail("a spin in " + std::string(nameOf(profile().currentSlot)) + " cut short came back on other " +
                          "reels: reel " + std::to_string(reel + 1) + " showed " + owed + "and then " + shown);
                 }
