@@ -183,7 +183,7 @@ void GameData::ShowPayInYOUWON() {
         GameManager::gameManager->PutCharacterCelebreiting();
     }
     if (freeGames->onFreeGames) {
-        freeGames->currentAward += totalAward;
+        freeGames->currentAward = saturatingAdd(freeGames->currentAward, totalAward);
         // This free spin's win is owed now, and the spin is played.
         if (recordsFeatures()) {
             OwedFeatures::keepFreeSpins(profile().currentSlot, featureRecord(), freeGames->cantidadTirosGratis);

@@ -1,6 +1,7 @@
 #include "slot/owed_features.h"
 
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "profile/user_data.h"
@@ -11,6 +12,8 @@ namespace vellorin {
 namespace {
 
 constexpr int mostScatters = static_cast<int>(cellCount);
+// A spin pays at most 27 lines of five wilds at x100, 1,350,000.
+constexpr long long mostSpinWon = 27LL * 500 * 100;
 
 void store(Slots machine, int record, const OwedFeatures& owed) {
     OwedFeatures::keepFreeSpins(machine, record, owed.freeSpins);
@@ -30,7 +33,9 @@ OwedFeatures OwedFeatures::of(Slots machine, int record) {
             .bonusScatters = std::clamp(prefs().getInt(keys::bonusOwed(machine, record), 0), 0, mostScatters),
             .multiplier = stakeOf(multiplier) > 0 ? multiplier : 1,
             .bonusInPlay = prefs().getString(keys::bonusInPlay(machine, record)),
-            .seriesWon = std::max(prefs().getInt(keys::freeGamesWon(machine, record), 0), 0)};
+            // A series' total begins with the spin that won it.
+            .seriesWon = std::clamp(prefs().getInt(keys::freeGamesWon(machine, record), 0), 0,
+                                    static_cast<int>(std::min<long long>((mostFreeSpins + 1) * mostSpinWon, INT_MAX)))};
 }
 
 void OwedFeatures::keepFreeSpins(Slots machine, int record, int left) {

@@ -14,6 +14,7 @@
 #include "slot/game_data.h"
 #include "slot/paylines.h"
 #include "slot/spin.h"
+#include "slot/spin_in_play.h"
 
 namespace vellorin::soak {
 namespace {
@@ -160,6 +161,13 @@ bool showsPicture(const Object& object, const Picture& picture) {
 
 void Ledger::audit() {
     ++frames_;
+    // A ledger that begins on a stored profile takes the spins that it holds in play as owed.
+    if (!books_.held) {
+        for (const MachineRow& machine : machines) {
+            const auto spin = SpinInPlay::of(machine.slot);
+            if (spin) books_.spins[machine.slot] = {.multiplier = spin->multiplier, .free = spin->free};
+        }
+    }
     if (fault_) throw Fault(*fault_);
     if (profile().Money() < 0 || profile().Diamond() < 0 || profile().Stars() < 0) throw Fault("a balance is below 0");
     MeterAudit::auditAlways();
@@ -455,12 +463,13 @@ void Ledger::endSpin() {
             std::string shown;
             for (std::size_t row = 0; row < rowCount; ++row) shown += grid[row][reel] + " ";
             const std::string& owed = spin->second.reels[reel];
-            // A wild that the scenery or a power-up has put stands on any symbol.
+            // A wild that the scenery or a power-up has put stands on any symbol, and the scenery of another visit may
+            // not put it.
             if (owed.empty() || owed == shown) continue;
             std::istringstream before(owed), after(shown);
             std::string was, is;
             while (before >> was && after >> is) {
-                if (was != is && is != symbol::Wild) {
+                if (was != is && is != symbol::Wild && was != symbol::Wild) {
                     fail("a spin in " + std::string(nameOf(profile().currentSlot)) + " cut short came back on other " +
                          "reels: reel " + std::to_string(reel + 1) + " showed " + owed + "and then " + shown);
                 }
