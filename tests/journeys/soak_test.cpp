@@ -19,8 +19,8 @@ TEST(Soak, APlayerGoesFromTheFirstLaunchPastSessionTwentyThroughAllSixMachines) 
 }
 
 // The game killed after each frame that commits, and the frame before it, around what each journey is about, and
-// started again on what it stored. Here that leaves out the reels' turn of a paid spin, which build/soak sweeps, and
-// the timed bonus games.
+// started again on what it stored. Here that begins once the reels of the journey's spin have stopped and its grid
+// has been evaluated, and leaves out the timed bonus games; build/soak sweeps every frame of every journey.
 TEST(Soak, AKillAtAnyFrameOfAJourneyLosesNothing) {
     const std::vector<std::string_view> names = sweptJourneys();
     Sweep sweep;
