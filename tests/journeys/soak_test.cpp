@@ -19,8 +19,8 @@ TEST(Soak, APlayerGoesFromTheFirstLaunchPastSessionTwentyThroughAllSixMachines) 
 }
 
 // The game killed after each frame that commits, and the frame before it, around what each journey is about, and
-// started again on what it stored. Here that begins once the reels of the journey's spin have stopped and its grid
-// has been evaluated, and leaves out the timed bonus games; build/soak sweeps every frame of every journey.
+// started again on what it stored. Here that leaves out the frames in which a spin is in play, from its stake to the
+// end of its evaluation, and the timed bonus games; build/soak sweeps every frame of every journey.
 TEST(Soak, AKillAtAnyFrameOfAJourneyLosesNothing) {
     const std::vector<std::string_view> names = sweptJourneys();
     Sweep sweep;

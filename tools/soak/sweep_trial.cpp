@@ -304,7 +304,7 @@ struct KillPoint {
     std::size_t store;  // the copy of the folder as the kill leaves it
     Books books;
     LocalTime now;
-    bool heart;
+    bool heart;  // around what the journey is about, with no spin in play
 };
 
 }  // namespace
@@ -336,7 +336,8 @@ void playSwept(std::size_t index, SweepAt at, Sweep& sweep, Coverage& coverage) 
                 stored = prefs().all();
                 fs::copy(data.path(), stores.path() / std::to_string(++copies), fs::copy_options::recursive);
             }
-            KillPoint now{sitting.frames(), copies, sitting.books(), sitting.game().phone().now(), walk.inHeart()};
+            KillPoint now{sitting.frames(), copies, sitting.books(), sitting.game().phone().now(),
+                          walk.inHeart() && !profile().Spining()};
             if (commits && before && (kills.empty() || kills.back().frame != before->frame)) kills.push_back(*before);
             if (commits || at == SweepAt::everyFrame) kills.push_back(now);
             before = std::move(now);

@@ -58,7 +58,7 @@ struct Sweep {
 std::vector<std::string_view> sweptJourneys();
 
 // Where the sweep kills: after every frame; after each frame that commits and the last frame before each, which leave
-// all that differs on disk; or only those of them around what the journey is about.
+// all that differs on disk; or only those of them around what the journey is about, while no spin is in play.
 enum class SweepAt { everyFrame, commits, heart };
 
 // Plays one journey on a veteran's profile, then for each of its frames `at` starts the game again on what a kill
