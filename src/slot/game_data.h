@@ -118,7 +118,8 @@ public:
     // The record in which features won now are stored until they are played (see owed_features.h), or -1 for none.
     // A challenge entered while the machine was owed some leaves those for a later visit and keeps its own in a later
     // record; only when every record is taken does it play its own without storing them.
-    int featureRecord() const { return challengeModeOn ? challengeRecord_ : 0; }
+    // A spin taken up in a machine that is owed features keeps its own in a later record likewise.
+    int featureRecord() const { return challengeModeOn ? challengeRecord_ : spinRecord_; }
     bool recordsFeatures() const { return featureRecord() >= 0; }
     // Plays the next free spin, or ends the series.
     void OnFreeGamesPlaying();
@@ -187,6 +188,8 @@ private:
     int seriesWon_ = 0;      // and what it had won
     std::optional<SpinInPlay> freeSpinLeft_;
     bool spinKept_ = false;  // the spin under way is stored
+    bool spinTakenUp_ = false;
+    int spinRecord_ = 0;     // where a spin taken up keeps its features
     bool counting_ = false;  // also during the short wait before the count-up
     int from = 0, to = 0;
     float CurrentTime = 0;  // since the count-up's last step
