@@ -4,7 +4,8 @@
 // No coin travels that way itself. Each is stored as owed to the player the moment it is won, and a credit moves
 // whatever is owed into the balance. So crediting early or twice is harmless, and what a closed game or a left machine
 // still owes is paid when the next scene starts. `totalAward` is only what the player is shown. Free games and a bonus
-// game are stored likewise until they are played (see owed_features.h).
+// game are stored likewise until they are played (see owed_features.h), and a spin from its stake to its evaluation
+// (see spin_in_play.h).
 #pragma once
 
 #include <map>
