@@ -89,11 +89,13 @@ void Spin::takeUp(const Grid& grid, bool themed) {
     after(takeUpTime, [this, grid, themed] {
         for (std::size_t reel = 0; reel < reelCount; ++reel) {
             for (const auto& card : todasLasHileras[reel]->movimientoDeLasCartas) {
-                const std::string_view shown = grid.at(static_cast<std::size_t>(card->posicion))[reel];
-                card->ChangeThisCardToAEspecificCard(SpecificResult::instance->GetSpecificCard(shown));
+                card->ChangeThisCardToAEspecificCard(
+                    SpecificResult::instance->FindSpecificCard(grid, card->posicion, static_cast<int>(reel)));
             }
+            // As the reels note what they stopped on: a symbol that the theme lacks shows as its stand-in.
             for (std::size_t row = 0; row < rowCount; ++row) {
-                AddWinnerExtras(static_cast<int>(reel), static_cast<int>(row), grid[row][reel]);
+                const auto [at, in] = std::pair{static_cast<int>(row), static_cast<int>(reel)};
+                AddWinnerExtras(in, at, SpecificResult::instance->FindSpecificCard(grid, at, in).ID);
             }
         }
         if (extraFunction) extraFunction->extraFunctionFinished = themed;

@@ -25,8 +25,8 @@ struct SpinInPlay {
     Grid grid{};
 
     std::string text() const;
-    // What a damaged store holds that no spin can have stored (an unknown symbol, a bet there is not, a record out of
-    // range) reads as no spin.
+    // What a damaged store holds that no spin can have stored (an unknown symbol, a grid that is none of the prepared
+    // grids, a bet there is not or that the machine's level does not open, a record out of range) reads as no spin.
     static std::optional<SpinInPlay> read(std::string_view text);
 
     static std::optional<SpinInPlay> of(Slots machine);
