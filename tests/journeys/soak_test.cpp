@@ -25,9 +25,10 @@ TEST(Soak, AKillAtAnyFrameOfAJourneyLosesNothing) {
     const std::vector<std::string_view> names = sweptJourneys();
     Sweep sweep;
     Coverage coverage;
-    const std::vector<std::string_view> journeys{
-        "lines",      "bonus-fruits",    "wild",        "swap",           "wild-reel", "extra-power",   "free-games",
-        "spin-chest", "character-chest", "line-bought", "goal-collected", "level-up",  "store-purchase"};
+    const std::vector<std::string_view> journeys{"lines",           "bonus-fruits", "wild",           "swap",
+                                                 "wild-reel",       "extra-power",  "free-games",     "spin-chest",
+                                                 "character-chest", "line-bought",  "goal-collected", "level-up",
+                                                 "store-purchase",  "max-chest-a",  "max-chest-b",    "max-chest-c"};
     for (const std::string_view journey : journeys) {
         const auto index = static_cast<std::size_t>(std::ranges::find(names, journey) - names.begin());
         try {
