@@ -27,9 +27,12 @@ class StoreError : public std::runtime_error {
 public:
     enum class Cause { inUse, unwritable };
 
-    StoreError(Cause why, const std::string& message) : std::runtime_error(message), cause(why) {}
+    StoreError(Cause why, const std::string& message, std::filesystem::path file = {})
+        : std::runtime_error(message), cause(why), where(std::move(file)) {}
 
     Cause cause;
+    // The file or folder that could not be written.
+    std::filesystem::path where;
 };
 
 class SqliteStore : public PreferenceStore {
@@ -51,8 +54,10 @@ public:
     // Where a damaged store, and a damaged copy, were put, if one was found.
     const std::optional<std::filesystem::path>& setAside() const { return setAside_; }
     const std::optional<std::filesystem::path>& copySetAside() const { return copySetAside_; }
-    // Whether the store was found damaged and the game came back to its copy.
+    // Whether the store was found damaged or missing and the game came back to its copy.
     bool restored() const { return restored_; }
+    // Whether a saved game was found damaged or missing and none could be read, so that a new one was begun.
+    bool begunAnew() const { return (setAside_ || missing_) && !restored_ && !readBack_; }
     // Whether the store's log was found damaged, and whether the game came back to what could still be read of it
     // because that was newer than the copy.
     bool logDamaged() const { return logDamaged_; }
@@ -67,12 +72,13 @@ private:
     class Database;
 
     bool readWhatIsLeft(const std::filesystem::path& aside, std::optional<long long> copySaves);
+    void rebuildUnwritableIndex();
 
     std::filesystem::path folder_;
     std::unique_ptr<FolderLock> lock_;
     std::unique_ptr<Database> database_;
     std::optional<std::filesystem::path> setAside_, copySetAside_;
-    bool restored_ = false, logDamaged_ = false, readBack_ = false;
+    bool restored_ = false, logDamaged_ = false, readBack_ = false, missing_ = false, indexRebuilt_ = false;
 };
 
 }  // namespace vellorin
