@@ -137,7 +137,7 @@ TEST_F(DamagedStore, ADigestOfAnotherTypeIsDamage) {
 }
 
 // Deleting the store and its copy is how a player starts again; a game that cannot be read is set aside and said to
-// be lost, and one whose copy is lost but whose store holds its last change of screen plays on from there.
+// be lost.
 TEST_F(DamagedStore, AGameThatCannotBeReadIsSetAsideAndSaidToBeLost) {
     fs::remove_all(dataFolder());
     spinAndLeave();
@@ -148,11 +148,16 @@ TEST_F(DamagedStore, AGameThatCannotBeReadIsSetAsideAndSaidToBeLost) {
     launch({.now = now});
     EXPECT_EQ(storedInt("CurrentSession"), 0) << "a new game";
     EXPECT_TRUE(game().store().begunAnew());
-    EXPECT_EQ(fs::file_size(dataFolder() / "damaged-1.db"), 0u);
-    EXPECT_EQ(fs::file_size(dataFolder() / "damaged-2.db"), 0u);
+    for (const char* aside : {"damaged-1.db", "damaged-2.db"}) {
+        EXPECT_TRUE(fs::exists(dataFolder() / aside) && fs::file_size(dataFolder() / aside) == 0) << aside;
+    }
     EXPECT_THAT(recorded().log, testing::Contains(testing::AllOf(testing::HasSubstr("a new game was begun"),
                                                                  testing::HasSubstr("damaged-2.db"))));
+}
 
+// The store holds its last change of screen whole, so that a game whose log and copy are lost after a kill plays on
+// from there, and says what it set aside.
+TEST_F(DamagedStore, AGameWhoseLogAndCopyAreLostAfterAKillPlaysOnFromItsLastChangeOfScreen) {
     const struct {
         const char* name;
         std::function<void()> damage;

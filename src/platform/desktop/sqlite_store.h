@@ -2,15 +2,16 @@
 // any instant leaves the state of some whole frame. One store at a time can be open on a folder.
 //
 // Beside it lies a last good copy, written whole or not at all whenever it is asked for (between two saves) and when
-// the store closes. Each save counts itself in the store and, in the same transaction, keeps a digest of all rows and
-// of the count, which SQLite's own check does not read; a copy holds the count and digest of its moment. A store that
-// fails its check, whose rows do not match their digest, or that reads fewer saves than its copy holds (its log was
-// cut, emptied or damaged, so that SQLite read an older state), is set aside with its log, and the game comes back to
-// the copy. Before SQLite reads the log, its frames are checked as SQLite checks them: one that fails with a whole
-// later save behind it means that saves were lost after the copy, so the store and its log are set aside too, and the
-// game comes back to the newer of the copy and what SQLite can still read of them. A torn last save, which a kill in
-// the middle of a write leaves, is not damage: the store then holds the save before it, which no copy can be newer
-// than.
+// the store closes; each copy then takes the log into the store, so that the log holds only what came after it. Each
+// save counts itself in the store and, in the same transaction, keeps a digest of all rows and of the count, which
+// SQLite's own check does not read; a copy holds the count and digest of its moment. A store that fails its check,
+// whose rows do not match their digest, whose digest is not a number while it has a copy, or that reads fewer saves
+// than its copy holds, is set aside with its log, and the game comes back to the copy; so is a store found emptied or
+// deleted beside its log, before SQLite can take it for a new one and drop the log. Before SQLite reads the log, its
+// header and frames are checked as SQLite checks them: a header that fails, or a frame that fails with a whole later
+// save behind it, means that saves were lost after the copy, so the store and its log are set aside too, and the game
+// comes back to the newer of the copy and what SQLite can still read of them. A torn last save, which a kill in the
+// middle of a write leaves, is not damage: the store then holds the save before it, which no copy can be newer than.
 #pragma once
 
 #include <filesystem>
