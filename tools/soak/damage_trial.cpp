@@ -255,8 +255,9 @@ void playDamaged(Age age, std::uint64_t seed, Damages& damages, Coverage& covera
     const PreferenceMap stored = opened.load();
     const long long saves = opened.saves();
     const auto said = [&](std::string_view line) {
-        const auto& log = sitting.game().phone().recorded.log;
-        return std::ranges::any_of(log, [&](const std::string& each) { return each.find(line) != std::string::npos; });
+        const auto& lines = sitting.game().phone().recorded.log;
+        return std::ranges::any_of(lines,
+                                   [&](const std::string& each) { return each.find(line) != std::string::npos; });
     };
     if (copyDamaged) {
         // With its copy, the game may be lost; the player must be told so, and find all that was found set aside.
