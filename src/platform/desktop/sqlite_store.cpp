@@ -302,7 +302,8 @@ public:
     // one.
     struct Expected {
         long long fewestSaves = 0;
-        // A saved game, with its digest: a store that has been copied always holds both.
+        // A saved game, with its digest: a store that has been copied always holds both. One from before the digest
+        // has no copy yet.
         bool saves = false;
         bool copy = false;  // opened only to be read
     };
@@ -505,7 +506,7 @@ SqliteStore::SqliteStore(const fs::path& folder) : folder_(fs::absolute(folder))
     } else {
         try {
             database_ = std::make_unique<Database>(
-                file, Database::Expected{.fewestSaves = copySaves.value_or(0), .saves = copyFound || logFound});
+                file, Database::Expected{.fewestSaves = copySaves.value_or(0), .saves = copyFound});
         } catch (const Damaged&) {
             setAside_ = moveAside(file);
         }
