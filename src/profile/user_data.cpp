@@ -39,8 +39,9 @@ void emptyOverfullBars() {
 //   - a spin pays at most 27 lines of five wilds, the paytable's top of 500: 27 x 500 x 100 = 1,350,000;
 //   - free games are one for each cell that shows "Free", at most 15 (the machines add none), each paid as a spin, and
 //     those of a free spin add none: 15 x 1,350,000 = 20,250,000;
-//   - a bonus game's picks are its playfield's pick objects, each won once: at most 60 (the Pirates' ten barrels for
-//     each of six "Bonus" symbols), each at most 8 stakes (Paris draws 5 to 8): 60 x 8 x 5,000 = 2,400,000;
+//   - a bonus game's picks are its playfield's pick objects, each won once: at most 60 (the Pirates' pool of ten
+//     barrels for each of the six picks of the longest game), each at most 8 stakes (Paris draws 5 to 8):
+//     60 x 8 x 5,000 = 2,400,000;
 //   - its double-bonus chest pays one card, at most 14 stakes in coins (10 to 14): 70,000;
 //   in all 1,350,000 + 20,250,000 + 2,400,000 + 70,000 = 24,070,000.
 // - diamonds owed: a pick draws at most 4 and the chest at most 74 (40 to 74): 60 x 4 + 74 = 314.
