@@ -13,6 +13,7 @@
 #include <csignal>
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 #include "platform/desktop/stand_ins/purchasing_stand_in.h"
 #include "playtest/temp_folder.h"
@@ -249,8 +250,15 @@ void playDamaged(Age age, std::uint64_t seed, Damages& damages, Coverage& covera
     launch.seed = random.next();
     const bool asThePlayer = harm == Harm::readOnlyIndex;
     if (asThePlayer && seteuid(player) != 0) throw std::runtime_error("no player's place can be taken");
-    Sitting sitting(data.path(), launch, coverage, books);
+    std::unique_ptr<Sitting> woke;
+    try {
+        woke = std::make_unique<Sitting>(data.path(), launch, coverage, books);
+    } catch (const StoreError& error) {
+        if (asThePlayer) seteuid(0);
+        throw Fault("the game was refused its store (" + std::string(error.what()) + ") after " + what);
+    }
     if (asThePlayer && seteuid(0) != 0) throw std::runtime_error("root's place cannot be taken back");
+    Sitting& sitting = *woke;
     SqliteStore& opened = sitting.game().store();
     const PreferenceMap stored = opened.load();
     const long long saves = opened.saves();
