@@ -597,6 +597,19 @@ long long SqliteStore::saves() const {
     return database_->saves();
 }
 
+namespace {
+
+// A store set aside with its log, or only its log.
+std::string keptBeside(const std::string& aside) {
+    std::string kept;
+    for (const std::string& file : {aside, aside + "-wal"}) {
+        if (fs::exists(file)) kept += (kept.empty() ? "" : " and ") + file;
+    }
+    return kept;
+}
+
+}  // namespace
+
 std::string SqliteStore::report() const {
     std::string found;
     if (setAside_ || missing_) {
@@ -604,7 +617,7 @@ std::string SqliteStore::report() const {
         found = logDamaged_ ? "The log of the saved game was damaged and is kept, with the saved game, as " + kept
                 : !missing_ ? "The saved game was damaged and is kept as " + kept
                 : setAside_
-                    ? "The saved game was emptied or deleted; what was left of it and its log are kept as " + kept
+                    ? "The saved game was emptied or deleted; what was left of it is kept as " + keptBeside(kept)
                     : "The saved game was missing";
         found += restored_   ? "; the game came back to its last good copy"
                  : readBack_ ? "; the game came back to what could still be read of it" +
