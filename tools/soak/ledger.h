@@ -34,6 +34,7 @@ private:
     void watchIntroduction();
     void endSeries();
     void noteWilds();
+    void noteReels();
     void bookSpin();
     void bookLineWins();
     void endSpin();
@@ -56,6 +57,7 @@ private:
     bool betChosen_ = false;  // in this visit of the machine
     bool handShowed_ = false;
     bool freeSpin_ = false;     // the spin under way
+    bool spinTurns_ = false;    // it began in this visit and has not ended
     bool seriesEnded_ = false;  // the series of free games under way has been struck off
     bool bonusEnded_ = false;   // and the bonus game under way
     bool visitOwed_ = false;    // free games or a bonus game were owed as this visit of the machine began
@@ -73,6 +75,7 @@ private:
     bool evaluated_ = false, extraEvaluated_ = false;
     int extraWilds_ = 0, wildsShown_ = 0;
     long long extraSince_ = 0;
+    long long evaluatedAt_ = -2;  // the frames audited when the grid on show was last evaluated
 };
 
 }  // namespace vellorin::soak
