@@ -1,5 +1,7 @@
 #include "soak/bubbles.h"
 
+#include <climits>
+
 #include "profile/user_data.h"
 #include "progression/chests/manager_chest.h"
 #include "progression/chests/simple_chest.h"
@@ -55,8 +57,9 @@ Bubbles lightNext(Bubbles book) {
     for (std::size_t bubble = 0; bubble < bubbles.size(); ++bubble) {
         if ((book.lit & bubbles[bubble].stars) != bubbles[bubble].stars) continue;
         book.lit &= ~bubbles[bubble].stars;
-        ++book.paid[bubble];
-        book.topPay += bubbles[bubble].raise;
+        // The store keeps them as numbers that stop at their largest.
+        book.paid[bubble] = static_cast<int>(std::min<long long>(book.paid[bubble] + 1LL, INT_MAX));
+        book.topPay = std::min<long long>(book.topPay + bubbles[bubble].raise, INT_MAX);
     }
     return book;
 }

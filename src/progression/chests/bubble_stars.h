@@ -37,6 +37,8 @@ public:
     static void shown();
     // The pay of the top stage, less a raise that the panel has not shown yet.
     static int topPayShown();
+    // How often a bubble has paid as stored; each pay raised the top stage's pay by the bubble's own, in its frame.
+    static int paid(std::size_t bubble);
 
     void LoadValue();
 
