@@ -80,8 +80,14 @@ TEST_P(PaidSpinKilled, ItsStakeIsSettledByItsOwnResultAtTheNextVisit) {
                                   : has(symbol::Bonus, g) && !has(symbol::Free, g) && linePay(g) > 0;
         });
         tapWhenReady("B_Spin");
-        wait(kill.into);
-        ASSERT_TRUE(machine().reelsTurning());
+        if (kill.into < 0s) {
+            // The theme has had its turn on the grid, and the evaluation comes in the next frame.
+            waitUntil([] { return !machine().reelsTurning(); });
+            ASSERT_TRUE(profile().Spining());
+        } else {
+            wait(kill.into);
+            ASSERT_TRUE(machine().reelsTurning());
+        }
         note = textOf(grid);
     });
     std::istringstream in(left);
@@ -113,6 +119,7 @@ INSTANTIATE_TEST_SUITE_P(, PaidSpinKilled,
                                          PaidKill{"AtHalfASecond", 0.5s, false}, PaidKill{"AtTwoSeconds", 2s, false},
                                          PaidKill{"AtTwoAndAHalf", 2.5s, false},
                                          PaidKill{"AsItsLastReelSlows", 2.9s, false},
+                                         PaidKill{"WhenItsReelsHaveStopped", -1s, false},
                                          PaidKill{"WinningFreeGamesAtTwoSeconds", 2s, true}),
                          [](const auto& row) { return std::string(row.param.name); });
 
