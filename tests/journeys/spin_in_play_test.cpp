@@ -98,6 +98,8 @@ TEST_P(PaidSpinKilled, ItsStakeIsSettledByItsOwnResultAtTheNextVisit) {
     walkInto(Slots::FruitSlot);
     const std::string feature = kill.freeGames ? "StartFreeGames" : "StartBonusGame";
     waitFor(feature, 60s);
+    // The spin has ended, as one played through ends before what it won is offered.
+    EXPECT_FALSE(profile().Spining());
     EXPECT_EQ(textOf(onReels()), textOf(grid));
     const int settled = staked + 2 * linePay(grid);
     EXPECT_EQ(held(), settled);
