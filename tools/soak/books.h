@@ -76,6 +76,7 @@ struct Books {
     Dealt dealt;
     int welcomeChests = 0;
     bool introductionOwed = false;  // put off by features that a newcomer's first visit offered again
+    std::string chargedAhead;       // a power-up taken from its stock before its grid was evaluated, which it is owed
     long long spinChestsDue = 0;
     int paidSpins = 0, freeSpins = 0, purchases = 0;
 };
