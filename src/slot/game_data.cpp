@@ -110,6 +110,11 @@ void GameData::spinThemed(const Grid& grid) {
 
 void GameData::spinSettled() {
     if (std::exchange(spinKept_, false)) SpinInPlay::strikeOff(profile().currentSlot);
+    // A spin brought back that has won nothing ends here, and what the machine is owed follows it.
+    if (spinTakenUp_ && !ThereAreAware() && !ThereAreBonusOrFreeGames()) {
+        spinTakenUp_ = false;
+        offerOwedFeatures();
+    }
 }
 
 // Its stake was taken, and its spin counted, in the frame in which it started.

@@ -126,11 +126,14 @@ INSTANTIATE_TEST_SUITE_P(, PaidSpinKilled,
                          [](const auto& row) { return std::string(row.param.name); });
 
 // A challenge played in Fruits after the kill, and itself cut short, has left a bonus game at x1. The spin comes back
-// first, pays at its own x2, and the challenge's game is offered after it.
-TEST_F(SpinInPlay, ASpinBroughtBackComesBeforeTheFeaturesOwedSinceAndLeavesThem) {
+// first, pays at its own x2, and the challenge's game is offered after it, whether the spin won or lost.
+class SpinBeforeOwedFeatures : public SpinInPlay, public testing::WithParamInterface<bool> {};
+
+TEST_P(SpinBeforeOwedFeatures, ComesBackFirstAndLeavesThemOwed) {
+    const bool winning = GetParam();
     const std::string left = killedAfter([&](std::string& note) {
         enter({{"Bet_", "2"}});
-        const Grid grid = cue(wins);
+        const Grid grid = cue([&](const Grid& g) { return winning ? wins(g) : plain(g) && linePay(g) == 0; });
         tapWhenReady("B_Spin");
         wait(1s);
         note = textOf(grid);
@@ -147,6 +150,9 @@ TEST_F(SpinInPlay, ASpinBroughtBackComesBeforeTheFeaturesOwedSinceAndLeavesThem)
     EXPECT_EQ(storedInt("bonusOwedFruitSlot"), 3);
     EXPECT_EQ(storedInt("featuresBetFruitSlot"), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(, SpinBeforeOwedFeatures, testing::Bool(),
+                         [](const auto& row) { return std::string(row.param ? "Winning" : "Losing"); });
 
 class FreeSpinKilled : public SpinInPlay, public testing::WithParamInterface<Seconds> {};
 
