@@ -126,14 +126,20 @@ INSTANTIATE_TEST_SUITE_P(, PaidSpinKilled,
                          [](const auto& row) { return std::string(row.param.name); });
 
 // A challenge played in Fruits after the kill, and itself cut short, has left a bonus game at x1. The spin comes back
-// first, pays at its own x2, and the challenge's game is offered after it, whether the spin won or lost.
-class SpinBeforeOwedFeatures : public SpinInPlay, public testing::WithParamInterface<bool> {};
+// first, pays at its own x2, and the challenge's game is offered after it, whether the spin won or lost, and also to a
+// player who touches Spin as soon as it can be touched.
+struct OwedAfter {
+    const char* name;
+    bool winning, hasty;
+};
+
+class SpinBeforeOwedFeatures : public SpinInPlay, public testing::WithParamInterface<OwedAfter> {};
 
 TEST_P(SpinBeforeOwedFeatures, ComesBackFirstAndLeavesThemOwed) {
-    const bool winning = GetParam();
+    const OwedAfter row = GetParam();
     const std::string left = killedAfter([&](std::string& note) {
         enter({{"Bet_", "2"}});
-        const Grid grid = cue([&](const Grid& g) { return winning ? wins(g) : plain(g) && linePay(g) == 0; });
+        const Grid grid = cue([&](const Grid& g) { return row.winning ? wins(g) : plain(g) && linePay(g) == 0; });
         tapWhenReady("B_Spin");
         wait(1s);
         note = textOf(grid);
@@ -144,15 +150,21 @@ TEST_P(SpinBeforeOwedFeatures, ComesBackFirstAndLeavesThemOwed) {
     prefs().setInt("featuresBetFruitSlot", 1);
 
     walkInto(Slots::FruitSlot);
-    waitFor("StartBonusGame", 60s);
+    if (row.hasty) {
+        waitUntil([&] { return game().tap("B_Spin"), hasControl("StartBonusGame"); }, 60s);
+    } else {
+        waitFor("StartBonusGame", 60s);
+    }
     EXPECT_EQ(textOf(onReels()), textOf(grid));
     EXPECT_EQ(held(), purse - 2 * stake + 2 * linePay(grid));
     EXPECT_EQ(storedInt("bonusOwedFruitSlot"), 3);
     EXPECT_EQ(storedInt("featuresBetFruitSlot"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(, SpinBeforeOwedFeatures, testing::Bool(),
-                         [](const auto& row) { return std::string(row.param ? "Winning" : "Losing"); });
+INSTANTIATE_TEST_SUITE_P(, SpinBeforeOwedFeatures,
+                         testing::Values(OwedAfter{"Winning", true, false}, OwedAfter{"Losing", false, false},
+                                         OwedAfter{"WinningToAHastyPlayer", true, true}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 class FreeSpinKilled : public SpinInPlay, public testing::WithParamInterface<Seconds> {};
 
