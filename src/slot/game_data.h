@@ -116,6 +116,8 @@ public:
     // Offers again, as if just won, the next record of what games closed in this machine have left unplayed, and
     // answers whether there was one. Not in a challenge.
     bool offerOwedFeatures();
+    // The same, for the way of a win that is under way to start them.
+    bool takeUpOwedFeatures();
     // The record in which features won now are stored until they are played (see owed_features.h), or -1 for none.
     // A challenge entered while the machine was owed some leaves those for a later visit and keeps its own in a later
     // record; only when every record is taken does it play its own without storing them.

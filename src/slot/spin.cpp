@@ -100,6 +100,8 @@ void Spin::takeUp(const Grid& grid, bool themed) {
         }
         if (extraFunction) extraFunction->extraFunctionFinished = themed;
         Hilera_SrollAllHilerasFinished();
+        // The theme's turn, which has been had, is what ends the spin after the evaluation.
+        if (extraFunction && themed) WaitAndActiveSpinAgain(0s);
     });
 }
 
