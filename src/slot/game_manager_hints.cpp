@@ -63,10 +63,12 @@ void GameManager::SetGame() {
 
 // Free games or a bonus game offered again come first: the introduction's shade would cover them. A chest that was
 // waiting for them opens as they end and hides the character, so the line keeps the machine's time, as the shade and
-// Next do.
+// Next do. Auto-spin switched on during them stops here, as at every lesson: a spin started under the shade would be
+// the first, and Next would then have nothing to lead to.
 void GameManager::introduce() {
     if (challengeMode || !beforeFirstSpin()) return;
     if (GameData::data->ThereAreBonusOrFreeGames()) return keys::introductionPutOff.set(true);
+    CancelAutoSpin();
     after(2s, [this] { characterMainCard->SayNow(introduction.str()); });
     inividorTouch->show();
     showAfter(1s, effect2D);
