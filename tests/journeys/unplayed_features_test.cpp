@@ -138,23 +138,27 @@ TEST_F(UnplayedFeatures, TheNewcomersIntroductionComesAfterTheFreeGamesThatPutIt
 }
 
 // Auto-spin switched on during the free games that put the introduction off stops when the introduction comes, as at
-// any lesson: no paid spin starts under its shade, and its Next leads the newcomer to the first spin by hand.
+// any lesson: no paid spin starts under its shade, and its Next leads the newcomer to the first spin by hand. After
+// four free spins that paid spin would have been the fifth, and the power-up lesson would have come under the shade.
 TEST_F(UnplayedFeatures, TheNewcomersIntroductionStopsAnAutoSpinLeftOnByTheFreeGamesThatPutItOff) {
-    enter({{"CurrentSession", 0}, {"spinPoints", 0}, {keys::freeGamesOwed(Slots::FruitSlot), 2}});
-    tapWhenReady("StartFreeGames");
-    wait(0.5s);
-    tap("TouchButtonAutoSpin");
-    waitFor("FinishAll", 120s);
-    const int spins = storedInt("spinPoints");
-    tap("FinishAll");
-    tapWhenReady("B_buttonNext", 10s);
-    wait(3s);
-    EXPECT_EQ(storedInt("spinPoints"), spins) << "no spin started under the introduction";
-    EXPECT_FALSE(profile().AutoSpin());
-    EXPECT_FALSE(hasControl("B_buttonNext")) << screen();
-    ASSERT_TRUE(shows("Hand at the bets")) << screen();
-    spin();
-    EXPECT_EQ(storedInt("spinPoints"), spins + 1);
+    for (const int freeSpins : {2, 4}) {
+        SCOPED_TRACE(freeSpins);
+        enter({{"CurrentSession", 0}, {"spinPoints", 0}, {keys::freeGamesOwed(Slots::FruitSlot), freeSpins}});
+        tapWhenReady("StartFreeGames");
+        wait(0.5s);
+        tap("TouchButtonAutoSpin");
+        waitFor("FinishAll", 120s);
+        const int spins = storedInt("spinPoints");
+        tap("FinishAll");
+        tapWhenReady("B_buttonNext", 10s);
+        wait(3s);
+        EXPECT_EQ(storedInt("spinPoints"), spins) << "no spin started under the introduction";
+        EXPECT_FALSE(profile().AutoSpin());
+        EXPECT_FALSE(hasControl("B_buttonNext")) << screen();
+        ASSERT_TRUE(shows("Hand at the bets")) << screen();
+        spin();
+        EXPECT_EQ(storedInt("spinPoints"), spins + 1);
+    }
 }
 
 // The lines-bar chest that waits for a bonus game offered again opens as the game ends, just as the newcomer's
