@@ -209,7 +209,12 @@ void GameData::FinishCurrentSpin() {
     interruptWin();
     nextStep_ = after(1s, [this] {
         if (totalAward > 0) showWin(totalAward);
-        CheckExtraAwards();
+        if (!std::exchange(creditBeforeNext_, false)) return CheckExtraAwards();
+        // The win of a feature that another follows is shown, and then credited before the next begins.
+        nextStep_ = after(0.25s, [this] {
+            credit();
+            CheckExtraAwards();
+        });
     });
 }
 
@@ -335,11 +340,15 @@ void GameData::finishFeature() {
     FinishCurrentSpin();
     if (ThereAreBonusOrFreeGames()) return;
     // What a closed game left in a later record follows, once the win of this one is in the balance.
-    if (offerOwedFeatures()) return credit();
+    if (offerOwedFeatures()) {
+        creditBeforeNext_ = true;
+        return;
+    }
     ChallengeModeActiveTime();
     ChallengeFinishSpinWin();
     GameManager& manager = *GameManager::gameManager;
     manager.allowBack(true);
+    manager.owedFeaturesPlayed();
     manager.introduce();
     if (!manager.challengeMode && profile().SpinPoints() >= spinsPerSession) {
         spinBar->OnBarFull();

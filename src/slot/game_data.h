@@ -169,8 +169,9 @@ private:
     int notOnMoneyBar_ = 0;      // coins won that the challenge has still to count
     bool bonusRunning_ = false;
     bool freeSpinRunning_ = false;
-    int freeSpinsOwed_ = 0;  // the spins left of a series taken up again
-    bool counting_ = false;  // also during the short wait before the count-up
+    int freeSpinsOwed_ = 0;          // the spins left of a series taken up again
+    bool creditBeforeNext_ = false;  // a feature offered again follows the one just ended
+    bool counting_ = false;          // also during the short wait before the count-up
     int from = 0, to = 0;
     float CurrentTime = 0;  // since the count-up's last step
     Wait nextStep_;         // on the win's way to the balance
