@@ -28,8 +28,9 @@ struct Goods {
 // a challenge won there.
 struct Features {
     int freeGames = 0, bonusGames = 0;
-    int picksMade = 0;        // in the bonus game under way
-    int wonInChallenges = 0;  // of those features, a challenge's own
+    int picksMade = 0;            // in the bonus game under way
+    int wonInChallenges = 0;      // of those features, a challenge's own
+    bool countedPerfect = false;  // the bonus game under way has shown its perfect-bonus banner and counted its goal
 
     // Strikes off one series of free games or one bonus game that has been played. A challenge's own is one fewer
     // of those while the challenge runs, and none outlasts the features still owed, as one taken up again outside
@@ -49,6 +50,7 @@ struct Dealt {
     std::map<Slots, long long> lineChests;          // the diamonds on show, by machine
     std::map<std::string, std::vector<std::string>> hands;  // the cards of a character chest, by its kind
     std::map<std::string, std::string> picks;               // the card picked, by the kind of chest
+    std::map<Slots, std::string> dobleBonusHands;           // the prizes of a double-bonus chest not picked from yet
 };
 
 // These outlast a run of the game.

@@ -84,8 +84,8 @@ void DealtChests::watchSpinChest(const Goods& gained) {
                             std::to_string(gained.coins + gained.diamonds + gained.stars));
             }
         }
-        // Chests saved meanwhile make another chest of it.
-        if (paid || keys::chestsSaved.get() != dealt.spinChestsSaved) {
+        // Chests saved meanwhile wait for the next chest: this one comes back as it was shown.
+        if (paid) {
             dealt.spinAwards.clear();
             dealt.spinCard.clear();
         }

@@ -43,8 +43,12 @@ enum class Moment {
     welcomeChestPicked,
     challengeFreeGames,
     bonusGamePicked,
+    perfectBanner,
+    bonusPlayOver,  // and its result not on show yet
+    spinChestAfterSaves,
+    doubleBonusHand,
 };
-constexpr int momentCount = 13;
+constexpr int momentCount = 17;
 constexpr int featureMoments = static_cast<int>(Moment::bonusGame);
 
 bool showsChest(std::string_view screen) {
@@ -95,6 +99,17 @@ bool holds(Moment moment, int step, const Sitting& sitting) {
         case Moment::bonusGamePicked:
             return data && data->bonus->theGame->activeSelf() && books.owed.contains(profile().currentSlot) &&
                    books.owed.at(profile().currentSlot).picksMade > 0;
+        case Moment::perfectBanner:
+            return data && data->bonus->perfectBonus->object().activeInHierarchy();
+        case Moment::bonusPlayOver:
+            return data && data->bonus->theGame->activeSelf() && data->bonus->m_CantidadDeToques <= 0 &&
+                   !prefs().getString(keys::bonusInPlay(profile().currentSlot)).empty();
+        case Moment::spinChestAfterSaves:
+            return showsChest(chestScreen::spin) && spinChestShown(books) > 0 &&
+                   keys::chestsSaved.get() != books.dealt.spinChestsSaved;
+        case Moment::doubleBonusHand:
+            return data && showsChest(chestScreen::dobleBonus) &&
+                   books.dealt.dobleBonusHands.contains(profile().currentSlot);
     }
     return false;
 }
@@ -270,6 +285,10 @@ void playKilled(Age age, std::uint64_t seed, int times, Kills& kills, Coverage& 
         kills.afterTheWelcomePick += moment == Moment::welcomeChestPicked;
         kills.inChallengeFreeGames += moment == Moment::challengeFreeGames;
         kills.afterBonusPicks += moment == Moment::bonusGamePicked;
+        kills.onAPerfectBanner += moment == Moment::perfectBanner;
+        kills.afterAGamesPlay += moment == Moment::bonusPlayOver;
+        kills.inASpinChestAfterSaves += moment == Moment::spinChestAfterSaves;
+        kills.onADoubleBonusHand += moment == Moment::doubleBonusHand;
 
         Sitting sitting(data.path(), launch, coverage, books);
         sitting.run([&] { Player(sitting, launch.seed).findWayOn(); });
