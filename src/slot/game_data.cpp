@@ -307,11 +307,12 @@ void GameData::startBonusGame() {
     applaudFeature();
     bonusRunning_ = true;
     if (bonusToTakeUp_) {
-        // What it has shown is owed already.
+        // What it has shown is owed already, or was paid as the game started again; its result lists it all the same.
         bonusCoinsOwed_ = bonusToTakeUp_->shown().coins;
+        bonusCoinsPaidBefore_ = bonusCoinsOwed_;
         bonus->takeUpBonus(*std::exchange(bonusToTakeUp_, std::nullopt));
     } else {
-        bonusCoinsOwed_ = 0;
+        bonusCoinsOwed_ = bonusCoinsPaidBefore_ = 0;
         bonus->ActivarBonus(cantidadBonus);
     }
     bonus->BonusFinished.subscribe(*this, &GameData::Bonus_BonusFinished);
@@ -327,7 +328,8 @@ void GameData::Bonus_BonusFinished(int totalBonusAward) {
     salioBonus = false;
     bonusRunning_ = false;
     keepBonusCoins(totalBonusAward);
-    totalAward = profile().owedCoins();
+    // A game taken up again shows the whole of its result, as it would have played through.
+    totalAward = saturatingAdd(profile().owedCoins(), std::exchange(bonusCoinsPaidBefore_, 0));
     finishFeature();
 }
 

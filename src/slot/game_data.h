@@ -161,6 +161,7 @@ private:
     std::vector<LinePay> awardsPay;
     Booked booked_;
     int bonusCoinsOwed_ = 0;
+    int bonusCoinsPaidBefore_ = 0;              // by a game taken up again, of what it had shown before it was closed
     std::optional<BonusInPlay> bonusToTakeUp_;  // a bonus game that a closed game left in the middle
     Ref<ChallengeGame> challengeGame;
     bool challengeModeOn = false, challengeWin = false;

@@ -541,6 +541,41 @@ TEST_F(BonusGame, ADoubleBonusChestKilledOnItsHandComesBackWithIt) {
     EXPECT_EQ(storedInt("dobleBonusFruitSlot"), 0);
 }
 
+// The result of a timed game comes up while the player may still be tapping the playfield: its collect takes no touch
+// until the result has risen into place, so that no tap meant for a vase dismisses it unseen.
+TEST_F(BonusGame, AResultTakesNoTouchUntilItHasShown) {
+    enter(Slots::EgiptianSlot);
+    startGame();
+    playWell();
+    waitUntil([&] { return hasText("You won!"); }, 5s);
+    EXPECT_FALSE(hasControl("FinishBonus"));
+    wait(0.5s);
+    EXPECT_FALSE(hasControl("FinishBonus"));
+    wait(0.3s);
+    EXPECT_TRUE(hasControl("FinishBonus"));
+}
+
+// Two games that closed games left in Fruits, one after the other: the first's win is shown, and credited a quarter of
+// a second later, before the second is offered.
+TEST_F(BonusGame, InAChainOfGamesOfferedAgainEachWinIsShownBeforeItIsCredited) {
+    enter(Slots::FruitSlot, {{"bonusOwedFruitSlot", 3}, {"bonusOwedFruitSlot1", 3}, {"featuresBetFruitSlot1", 2}});
+    tapWhenReady("StartBonusGame", 60s);
+    watchPicks();
+    playWell();
+    tapWhenReady("FinishBonus", 5s);
+    const int before = profile().Money();
+    int frame = 0, shownAt = -1, creditedAt = -1;
+    for (; frame < 180 && creditedAt < 0; ++frame) {
+        game().step();
+        if (shownAt < 0 && hasText("YOU WON ")) shownAt = frame;
+        if (profile().Money() > before) creditedAt = frame;
+    }
+    ASSERT_GE(shownAt, 0) << screen();
+    ASSERT_GE(creditedAt, 0);
+    EXPECT_NEAR(creditedAt - shownAt, 15, 1);
+    waitFor("StartBonusGame", 3s);
+}
+
 TEST_F(BonusGame, CoinsAlreadyWonSurviveAKill) {
     enter(Slots::SugarBariloche);
     startGame();

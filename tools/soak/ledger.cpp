@@ -261,6 +261,8 @@ void Ledger::watchMachine() {
             if (pick->starImage->activeSelf()) books_.shown.stars += numberIn(pick->textStar->text);
         });
     }
+    for (const auto& pick : data.bonus->diamantesGO)
+        pick->missed.subscribe(*this, [this] { ++owedHere().picksMissed; });
     // A bonus game cut short owes the picks that it has not made; its result, once on show, is owed as a whole.
     data.bonus->started.subscribe(*this, [this] { bonusEnded_ = false; });
     data.bonus->BonusFinished.subscribe(*this, [this](int) { endBonusGame(); });
@@ -278,6 +280,7 @@ void Ledger::endBonusGame() {
     here.strikeOff(&Features::bonusGames, profile().challenges->playingChallenge);
     here.picksMade = 0;
     here.countedPerfect = false;
+    here.picksMissed = 0;
 }
 
 // A perfect bonus game counts its machine's goal once, in the frame that first shows its banner, however often the
@@ -302,6 +305,9 @@ void Ledger::auditPerfectBonuses() {
             fail("the perfect bonus of " + machine + " was counted with no banner on show");
         } else if (owed.bonusGames > 0 && std::exchange(owed.countedPerfect, true)) {
             fail("the perfect bonus of one bonus game in " + machine + " was counted twice");
+        } else if (owed.bonusGames > 0 && owed.picksMissed > 0) {
+            fail("a bonus game in " + machine + " that was seen to stop " + std::to_string(owed.picksMissed) +
+                 " windmills out of line was counted perfect");
         }
     }
 }

@@ -113,10 +113,19 @@ void Bonus::EmpezarBonus() {
 
 void Bonus::configurePicks() {
     if (!takenUp_) return ConfiguroLosPremiosQueVanAPagar();
+    std::size_t shownAgain = 0;
     for (std::size_t index = 0; index < diamantesGO.size(); ++index) {
         const BonusInPlay::Hidden& hidden = takenUp_->picks[index];
-        diamantesGO[index]->ConfigurePrize(hidden.prize.coins, hidden.prize.stars, hidden.prize.diamonds, *this);
-        diamantesGO[index]->takeUp(hidden.state);
+        Diamante& pick = *diamantesGO[index];
+        pick.ConfigurePrize(hidden.prize.coins, hidden.prize.stars, hidden.prize.diamonds, *this);
+        pick.takeUp(hidden.state);
+        // Where the picks appear one by one and drift away, one won before shows its prize again as it drifts off,
+        // from one of the places where they appear.
+        if (hidden.state != BonusInPlay::Pick::won || !rulesOf(thisGame).spawned || !spawner) continue;
+        if (spawner->pointOfSpawm.empty()) continue;
+        pick.object().setWorldPosition(
+            spawner->pointOfSpawm[shownAgain++ % spawner->pointOfSpawm.size()]->worldPosition());
+        pick.object().show();
     }
 }
 
