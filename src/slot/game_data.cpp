@@ -80,6 +80,52 @@ bool GameData::RestBet() {
     return true;
 }
 
+// ---- The spin in play
+
+const Grid* GameData::freeSpinLeft() {
+    freeSpinLeft_.reset();
+    if (!salioTirosGratis || GameManager::gameManager->challengeMode) return nullptr;
+    freeSpinLeft_ = SpinInPlay::of(profile().currentSlot);
+    if (freeSpinLeft_ && freeSpinLeft_->free && freeSpinLeft_->record == featureRecord()) return &freeSpinLeft_->grid;
+    freeSpinLeft_.reset();
+    return nullptr;
+}
+
+// A challenge's spin is not stored: the challenge ends with the game.
+void GameData::keepSpinInPlay(const Grid& grid) {
+    spinKept_ = !GameManager::gameManager->challengeMode && recordsFeatures();
+    if (!spinKept_) return;
+    SpinInPlay::keep(profile().currentSlot,
+                     {.multiplier = interApuesta, .record = featureRecord(), .free = salioTirosGratis, .grid = grid});
+}
+
+void GameData::spinThemed(const Grid& grid) {
+    if (!spinKept_) return;
+    std::optional<SpinInPlay> spin = SpinInPlay::of(profile().currentSlot);
+    if (!spin) return;
+    spin->themed = true;
+    spin->grid = grid;
+    SpinInPlay::keep(profile().currentSlot, *spin);
+}
+
+void GameData::spinSettled() {
+    if (std::exchange(spinKept_, false)) SpinInPlay::strikeOff(profile().currentSlot);
+}
+
+// Its stake was taken, and its spin counted, in the frame in which it started.
+bool GameData::takeUpSpinInPlay() {
+    const std::optional<SpinInPlay> spin = SpinInPlay::of(profile().currentSlot);
+    if (!spin || spin->free || spin->record != 0) return false;
+    // It came before what the machine is owed, which is offered once its own is played.
+    spinRecord_ = OwedFeatures::firstEmpty(profile().currentSlot);
+    spinTakenUp_ = true;
+    interApuesta = spin->multiplier;
+    booked_ = {};
+    spinKept_ = true;
+    spinMachine->takeUp(spin->grid, spin->themed);
+    return true;
+}
+
 // ---- The evaluation
 
 void GameData::Clear() {
@@ -140,11 +186,15 @@ void GameData::ShowPayInYOUWON() {
         GameManager::gameManager->PutCharacterCelebreiting();
     }
     if (freeGames->onFreeGames) {
-        freeGames->currentAward += totalAward;
+        freeGames->currentAward = saturatingAdd(freeGames->currentAward, totalAward);
         // This free spin's win is owed now, and the spin is played.
         if (recordsFeatures()) {
             OwedFeatures::keepFreeSpins(profile().currentSlot, featureRecord(), freeGames->cantidadTirosGratis);
+            OwedFeatures::keepSeriesWon(profile().currentSlot, featureRecord(), freeGames->currentAward);
         }
+    } else if (salioTirosGratis && recordsFeatures()) {
+        // The series' total begins with what the spin that won it has won.
+        OwedFeatures::keepSeriesWon(profile().currentSlot, featureRecord(), profile().owedCoins());
     }
 
     interruptWin();
@@ -225,8 +275,10 @@ void GameData::CheckExtraAwards() {
         startFreeGames();
     } else if (salioBonus) {
         startBonusGame();
-    } else {
+    } else if (!std::exchange(spinTakenUp_, false) || !offerOwedFeatures()) {
         CorrutineActualizeCredit(false);
+    } else {
+        credit();
     }
 }
 
@@ -235,6 +287,8 @@ void GameData::CorrutineActualizeCredit(bool exitScene) {
     nextStep_ = after(0.25s, [this] {
         credit();
         GameManager::gameManager->SpinFinishAndEfectsAwardsFinish();
+        // What the machine's start brought back and offered has been played and paid.
+        GameManager::gameManager->owedFeaturesPlayed();
     });
     if (exitScene) GameManager::gameManager->leaveAfter(0.5s);
 }
@@ -256,10 +310,13 @@ void GameData::credit() {
 // ---- Free games and the bonus game
 
 bool GameData::offerOwedFeatures() {
+    spinTakenUp_ = false;
+    spinRecord_ = 0;
     if (GameManager::gameManager->challengeMode || !OwedFeatures::bringNextForward(profile().currentSlot)) return false;
     const OwedFeatures owed = OwedFeatures::of(profile().currentSlot);
     interApuesta = owed.multiplier;
     freeSpinsOwed_ = owed.freeSpins;
+    seriesWon_ = owed.seriesWon;
     salioTirosGratis = owed.freeSpins > 0;
     bonusToTakeUp_ = BonusInPlay::read(owed.bonusInPlay, bonus->thisGame, bonus->diamantesGO.size(), CurrentBET());
     // What no game can have stored is cut away; what it had shown has been paid.
@@ -274,7 +331,7 @@ bool GameData::offerOwedFeatures() {
 
 void GameData::startFreeGames() {
     if (freeSpinsOwed_ > 0) {
-        freeGames->resumeTirosGratis(std::exchange(freeSpinsOwed_, 0));
+        freeGames->resumeTirosGratis(std::exchange(freeSpinsOwed_, 0), std::exchange(seriesWon_, 0));
     } else {
         freeGames->ActivarTirosGratis(profile().owedCoins(), cantidadTirosGratis);
     }
@@ -299,6 +356,7 @@ void GameData::FreeGames_FreeGamesFinished(int totalFreeGamesAward) {
     guiManager->DesbloqAllButtons();
     freeGames->FreeGamesFinished.leave(*this);
     salioTirosGratis = false;
+    if (recordsFeatures()) OwedFeatures::keepSeriesWon(profile().currentSlot, featureRecord(), 0);
     totalAward = totalFreeGamesAward;
     finishFeature();
 }
@@ -350,7 +408,6 @@ void GameData::finishFeature() {
     ChallengeFinishSpinWin();
     GameManager& manager = *GameManager::gameManager;
     manager.allowBack(true);
-    manager.owedFeaturesPlayed();
     manager.introduce();
     if (!manager.challengeMode && profile().SpinPoints() >= spinsPerSession) {
         spinBar->OnBarFull();

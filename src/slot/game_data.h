@@ -4,7 +4,8 @@
 // No coin travels that way itself. Each is stored as owed to the player the moment it is won, and a credit moves
 // whatever is owed into the balance. So crediting early or twice is harmless, and what a closed game or a left machine
 // still owes is paid when the next scene starts. `totalAward` is only what the player is shown. Free games and a bonus
-// game are stored likewise until they are played (see owed_features.h).
+// game are stored likewise until they are played (see owed_features.h), and a spin from its stake to its evaluation
+// (see spin_in_play.h).
 #pragma once
 
 #include <map>
@@ -15,6 +16,7 @@
 #include "platform/behaviour.h"
 #include "slot/bets.h"
 #include "slot/bonus/bonus_in_play.h"
+#include "slot/spin_in_play.h"
 
 namespace vellorin {
 
@@ -65,6 +67,19 @@ public:
     // Takes the stake, if the balance covers it. Free spins cost nothing.
     bool RestBet();
 
+    // ---- The spin in play (see spin_in_play.h)
+
+    // The grid of a free spin that a closed game left unsettled, for the series' next spin to show; else none.
+    const Grid* freeSpinLeft();
+    // Stores the spin that starts, in the frame that takes its stake.
+    void keepSpinInPlay(const Grid& grid);
+    // The theme's scenery has turned its wilds: the spin is stored with the grid that is evaluated.
+    void spinThemed(const Grid& grid);
+    // Its result is owed or stored: the spin is struck off.
+    void spinSettled();
+    // Brings back a paid spin that a closed game left unsettled in this machine, and answers whether there was one.
+    bool takeUpSpinInPlay();
+
     // ---- The evaluation. A grid that is evaluated again wins only what its spin has not won yet.
 
     void Clear();
@@ -104,7 +119,8 @@ public:
     // The record in which features won now are stored until they are played (see owed_features.h), or -1 for none.
     // A challenge entered while the machine was owed some leaves those for a later visit and keeps its own in a later
     // record; only when every record is taken does it play its own without storing them.
-    int featureRecord() const { return challengeModeOn ? challengeRecord_ : 0; }
+    // A spin taken up in a machine that is owed features keeps its own in a later record likewise.
+    int featureRecord() const { return challengeModeOn ? challengeRecord_ : spinRecord_; }
     bool recordsFeatures() const { return featureRecord() >= 0; }
     // Plays the next free spin, or ends the series.
     void OnFreeGamesPlaying();
@@ -171,8 +187,13 @@ private:
     bool bonusRunning_ = false;
     bool freeSpinRunning_ = false;
     int freeSpinsOwed_ = 0;          // the spins left of a series taken up again
+    int seriesWon_ = 0;              // and what it had won
     bool creditBeforeNext_ = false;  // a feature offered again follows the one just ended
-    bool counting_ = false;          // also during the short wait before the count-up
+    std::optional<SpinInPlay> freeSpinLeft_;
+    bool spinKept_ = false;  // the spin under way is stored
+    bool spinTakenUp_ = false;
+    int spinRecord_ = 0;     // where a spin taken up keeps its features
+    bool counting_ = false;  // also during the short wait before the count-up
     int from = 0, to = 0;
     float CurrentTime = 0;  // since the count-up's last step
     Wait nextStep_;         // on the win's way to the balance

@@ -42,9 +42,10 @@ void GameManager::start() {
     device().setFrameRate(60, false);
     device().keepScreenAwake(false);
 
-    // What a closed game left unplayed comes first, and a double-bonus chest that it was closed on after that.
+    // A spin brought back comes first and what a closed game left unplayed next, and a double-bonus chest that it was
+    // closed on after them.
     if (!challengeMode) {
-        dobleBonusChestWaits_ = GameData::data->offerOwedFeatures();
+        dobleBonusChestWaits_ = GameData::data->takeUpSpinInPlay() || GameData::data->offerOwedFeatures();
         if (!dobleBonusChestWaits_) bringBackDobleBonusChest();
     }
     StartConfigureTheLobby();
@@ -95,12 +96,22 @@ void GameManager::StartSpin() {
     if (keys::introductionPutOff.get() && !GameData::data->salioTirosGratis) keys::introductionPutOff.set(false);
     profile().SumarUnTiro();
     currentTiro = profile().currentTiros();
-    SpecificResult::instance->beginSpin();
+    SpecificResult::instance->beginSpin(GameData::data->freeSpinLeft());
+    GameData::data->keepSpinInPlay(SpecificResult::instance->spinGrid());
 
     ManagerSounds::instance->ResetBonus();
     withdrawPowerUps();
     blockTopBar();
     hintAccelerate();
+}
+
+void GameManager::resumeSpin() {
+    blockExtraPowerCharacterButton = true;
+    profile().SetSpining(true);
+    after(0s, [this] {
+        putHintsAway();
+        blockTopBar();
+    });
 }
 
 void GameManager::FinishSpin() {

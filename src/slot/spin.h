@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "platform/touch.h"
 #include "slot/reels/scroll_hilera_automatic.h"
@@ -23,6 +24,7 @@ public:
     Ref<ButonTurbo> buttonTurbo;
     bool challengeEndBlockSpins = false;  // refuses every later spin of this visit
     EventList spinStarted, spinFinished;
+    EventList spinTakenUp;  // a spin that a closed game left unsettled is back, its reels stopped
 
     void start() override;
 
@@ -30,12 +32,19 @@ public:
     // The one way in which a spin starts: by hand, automatically, or as a free spin.
     void B_ActiveRow(bool autoSpin, bool freeGames);
 
+    // Brings back a spin that a closed game left paid for and unsettled: its reels stopped on its grid, which is then
+    // evaluated as if they had just stopped. `themed` says that the theme's scenery has had its turn on the grid.
+    void takeUp(const Grid& grid, bool themed);
+
     void Turbo();
     void DesactiveTurbo();
     void AcelerateLaRosca();  // "speeds up the wheel"
 
     // Evaluates the reels as they stand: when they have stopped, and again after something has changed their cells.
     void Hilera_SrollAllHilerasFinished();
+    // Evaluates the reels again and runs `then` in the frame that stores what they win, so that a kill keeps both or
+    // neither.
+    void evaluateThen(Action then);
     // A power-up has changed the grid: nothing starts, and the player cannot leave, until it has been evaluated.
     void holdForEvaluation();
     void CheckExternal() { Hilera_SrollAllHilerasFinished(); }
@@ -50,8 +59,12 @@ private:
     void WaitAndActiveSpinAgain(Seconds time);
     void ActiveSpinAgain();
 
+    void check(const Grid& grid);
+    static constexpr Seconds takeUpTime = 0.5s;  // from the machine's start to the reels that stop
+
     bool turboActivaed = false;
     bool held_ = false;
+    std::vector<Action> onEvaluated_;
 };
 
 }  // namespace vellorin

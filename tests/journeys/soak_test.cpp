@@ -18,6 +18,28 @@ TEST(Soak, APlayerGoesFromTheFirstLaunchPastSessionTwentyThroughAllSixMachines) 
     EXPECT_EQ(coverage.taps["b_TouchingDebugMode"], 0);
 }
 
+// The game killed after each frame that commits, and the frame before it, around what each journey is about, and
+// started again on what it stored. Here that leaves out the frames in which a spin is in play, from its stake to the
+// end of its evaluation, and the timed bonus games; build/soak sweeps every frame of every journey.
+TEST(Soak, AKillAtAnyFrameOfAJourneyLosesNothing) {
+    const std::vector<std::string_view> names = sweptJourneys();
+    Sweep sweep;
+    Coverage coverage;
+    const std::vector<std::string_view> journeys{
+        "lines",      "bonus-fruits",    "wild",        "swap",           "wild-reel", "extra-power",   "free-games",
+        "spin-chest", "character-chest", "line-bought", "goal-collected", "level-up",  "store-purchase"};
+    for (const std::string_view journey : journeys) {
+        const auto index = static_cast<std::size_t>(std::ranges::find(names, journey) - names.begin());
+        try {
+            playSwept(index, SweepAt::heart, sweep, coverage);
+        } catch (const Fault& fault) {
+            ADD_FAILURE() << fault.what();
+        }
+    }
+    EXPECT_EQ(sweep.journeys, static_cast<int>(journeys.size()));
+    EXPECT_GE(sweep.kills, 80);
+}
+
 // Seeds of each age on which the trials meet no fault of today's game: the chests dealt again and the features lost
 // by a kill are pinned by the cases of TheLedgerCatchesWhatChanges, and build/soak looks for them at length.
 struct Seeds {
@@ -190,6 +212,20 @@ const Deception deceptions[]{
      spinInFruits,
      "1 series of free games won in FruitSlot (1 won in a challenge) were lost",
      {{keys::freeGamesOwed(Slots::FruitSlot), 3}, {keys::freeGamesOwed(Slots::FruitSlot, 1), 1}}},
+    // A paid spin cut short while its reels turned, which the game does not bring back.
+    {"PaidSpinLost",
+     {.spins = {{Slots::FruitSlot, {.multiplier = 2}}}},
+     [](Sitting&) {},
+     spinInFruits,
+     "a paid spin in FruitSlot cut short while its reels turned lost its stake"},
+    // A free spin cut short with two reels at rest on symbols that no grid holds, which the game draws anew.
+    {"FreeSpinDrawnAnew",
+     {.owed = {{Slots::FruitSlot, {.freeGames = 1}}},
+      .spins = {{Slots::FruitSlot, {.free = true, .reels = {"Zed Zed Zed ", "Zed Zed Zed "}}}}},
+     [](Sitting&) {},
+     spinInFruits,
+     "cut short came back on other reels",
+     {{keys::freeGamesOwed(Slots::FruitSlot), 2}}},
     // A newcomer past the spin at which the introduction comes of itself.
     {"IntroductionPutOff",
      {.introductionOwed = true},

@@ -14,6 +14,7 @@
 #include "slot/bonus/bonus.h"
 #include "slot/free_games.h"
 #include "slot/game_data.h"
+#include "slot/spin.h"
 #include "soak/monkey.h"
 #include "soak/trials.h"
 
@@ -43,12 +44,14 @@ enum class Moment {
     welcomeChestPicked,
     challengeFreeGames,
     bonusGamePicked,
+    paidSpinTurning,
+    freeSpinTurning,
     perfectBanner,
     bonusPlayOver,  // and its result not on show yet
     spinChestAfterSaves,
     doubleBonusHand,
 };
-constexpr int momentCount = 17;
+constexpr int momentCount = 19;
 constexpr int featureMoments = static_cast<int>(Moment::bonusGame);
 
 bool showsChest(std::string_view screen) {
@@ -96,6 +99,11 @@ bool holds(Moment moment, int step, const Sitting& sitting) {
             return showsChest(chestScreen::characters) && picked(books, "welcome");
         case Moment::challengeFreeGames:
             return data && data->freeGames->onFreeGames && profile().challenges->playingChallenge;
+        case Moment::paidSpinTurning:
+        case Moment::freeSpinTurning:
+            return data && data->spinMachine->reelsTurning() &&
+                   data->salioTirosGratis == (moment == Moment::freeSpinTurning) &&
+                   !profile().challenges->playingChallenge;
         case Moment::bonusGamePicked:
             return data && data->bonus->theGame->activeSelf() && books.owed.contains(profile().currentSlot) &&
                    books.owed.at(profile().currentSlot).picksMade > 0;
@@ -285,6 +293,8 @@ void playKilled(Age age, std::uint64_t seed, int times, Kills& kills, Coverage& 
         kills.afterTheWelcomePick += moment == Moment::welcomeChestPicked;
         kills.inChallengeFreeGames += moment == Moment::challengeFreeGames;
         kills.afterBonusPicks += moment == Moment::bonusGamePicked;
+        kills.inAPaidSpin += moment == Moment::paidSpinTurning;
+        kills.inAFreeSpin += moment == Moment::freeSpinTurning;
         kills.onAPerfectBanner += moment == Moment::perfectBanner;
         kills.afterAGamesPlay += moment == Moment::bonusPlayOver;
         kills.inASpinChestAfterSaves += moment == Moment::spinChestAfterSaves;

@@ -35,6 +35,7 @@ private:
     void watchIntroduction();
     void endSeries();
     void noteWilds();
+    void noteReels();
     void bookSpin();
     void bookLineWins();
     void endSpin();
@@ -56,9 +57,10 @@ private:
     bool started_ = false, chestShowed_ = false;
     bool betChosen_ = false;  // in this visit of the machine
     bool handShowed_ = false;
+    bool freeSpin_ = false;       // the spin under way
+    bool spinTurns_ = false;      // it began in this visit and has not ended
     bool perfectShowed_ = false;  // the perfect-bonus banner, at the end of the frame before
     std::map<std::size_t, std::pair<int, std::string>> goals_;  // the perfect bonus's, by page, after the frame before
-    bool freeSpin_ = false;                                     // the spin under way
     bool seriesEnded_ = false;  // the series of free games under way has been struck off
     bool bonusEnded_ = false;   // and the bonus game under way
     bool visitOwed_ = false;    // free games or a bonus game were owed as this visit of the machine began
@@ -76,6 +78,7 @@ private:
     bool evaluated_ = false, extraEvaluated_ = false;
     int extraWilds_ = 0, wildsShown_ = 0;
     long long extraSince_ = 0;
+    long long evaluatedAt_ = -2;  // the frames audited when the grid on show was last evaluated
 };
 
 }  // namespace vellorin::soak
