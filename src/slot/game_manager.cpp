@@ -61,9 +61,11 @@ void GameManager::owedFeaturesPlayed() {
     if (std::exchange(dobleBonusChestWaits_, false)) bringBackDobleBonusChest();
 }
 
-void GameManager::bringBackDobleBonusChest() {
-    if (challengeMode || !DobleBonusChest::dealtIn(profile().currentSlot)) return;
-    ManagerChest::instance->PayChest(Chests::DobleBonusChest);
+bool GameManager::bringBackDobleBonusChest() {
+    ManagerChest& chests = *ManagerChest::instance;
+    if (challengeMode || chests.showingChest() || !DobleBonusChest::dealtIn(profile().currentSlot)) return false;
+    chests.PayChest(Chests::DobleBonusChest);
+    return true;
 }
 
 void GameManager::prepareChallenge() {

@@ -170,10 +170,11 @@ public:
     void introduce();
     // The features offered again at the machine's start have all been played.
     void owedFeaturesPlayed();
+    // A double-bonus chest that the game was closed on comes back with its hand, once nothing is left to play here,
+    // and at the latest in place of the next paid spin. Answers whether it did.
+    bool bringBackDobleBonusChest();
 
 private:
-    // A double-bonus chest that the game was closed on comes back with its hand, once nothing is left to play here.
-    void bringBackDobleBonusChest();
     void TutoAddLines();
     void hintAccelerate();
     void Tutoriales();
