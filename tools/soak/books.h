@@ -30,10 +30,11 @@ struct Goods {
 // a challenge won there.
 struct Features {
     int freeGames = 0, bonusGames = 0;
-    int picksMade = 0;            // in the bonus game under way
-    int wonInChallenges = 0;      // of those features, a challenge's own
-    bool countedPerfect = false;  // the bonus game under way has shown its perfect-bonus banner and counted its goal
-    int picksMissed = 0;          // windmills of the bonus game under way seen to stop out of line
+    int picksMade = 0;        // in the bonus game under way
+    int wonInChallenges = 0;  // of those features, a challenge's own
+    int booked = 0;           // bonus games that the reels have shown here
+    int countedAt = -1;       // the count of those when a perfect bonus was last counted here, before its result
+    int picksMissed = 0;      // windmills of the bonus game under way seen to stop out of line
 
     // Strikes off one series of free games or one bonus game that has been played. A challenge's own is one fewer
     // of those while the challenge runs, and none outlasts the features still owed, as one taken up again outside

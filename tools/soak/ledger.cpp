@@ -293,8 +293,12 @@ void Ledger::watchMachine() {
 }
 
 void Ledger::watchBonusGame() {
-    if (!GameData::data || !owedHere().bonusGames || bonusEnded_) return;
-    if (showsResult<BonusManager>(GameData::data->bonus->container.get())) endBonusGame();
+    if (!GameData::data || !owedHere().bonusGames) return;
+    const Bonus& bonus = *GameData::data->bonus;
+    const bool result = showsResult<BonusManager>(bonus.container.get());
+    // A game taken up once its play was over shows its playfield and its result, and is never started again.
+    if (!result && bonus.theGame->activeSelf()) bonusEnded_ = false;
+    if (result && !bonusEnded_) endBonusGame();
 }
 
 // Strikes off the bonus game under way, once.
@@ -303,7 +307,7 @@ void Ledger::endBonusGame() {
     Features& here = owedHere();
     here.strikeOff(&Features::bonusGames, profile().challenges->playingChallenge);
     here.picksMade = 0;
-    here.countedPerfect = false;
+    here.countedAt = -1;
     here.picksMissed = 0;
 }
 
@@ -327,7 +331,8 @@ void Ledger::auditPerfectBonuses() {
         const std::string machine(machines[page].name);
         if (!newlyShown || profile().currentSlot != machines[page].slot) {
             fail("the perfect bonus of " + machine + " was counted with no banner on show");
-        } else if (owed.bonusGames > 0 && std::exchange(owed.countedPerfect, true)) {
+        } else if (owed.bonusGames > 0 && std::exchange(owed.countedAt, owed.booked) == owed.booked) {
+            // No game has been won since the last count, so this is the same game again.
             fail("the perfect bonus of one bonus game in " + machine + " was counted twice");
         } else if (owed.bonusGames > 0 && owed.picksMissed > 0) {
             fail("a bonus game in " + machine + " that was seen to stop " + std::to_string(owed.picksMissed) +
@@ -565,6 +570,7 @@ void Ledger::bookFeatures() {
     }
     if (shownOnReels(symbol::Bonus) >= scattersForAFeature) {
         ++owed.bonusGames;
+        ++owed.booked;
         owed.wonInChallenges += challenge;
     }
 }
