@@ -152,6 +152,8 @@ void DealtChests::watchCharacterChest(Driver& game) {
                 kind_ = std::string(qualities[quality]);
             }
         }
+        // Inside a machine only its lines bar deals a hand, and that hand is kept apart from the store's.
+        if (kind_ != "welcome" && GameData::data) kind_ = "lines bar's " + kind_;
         if (kind_ == "welcome" && books_.welcomeChests > 0) {
             throw Fault("the welcome chest was offered again after its collect");
         }
