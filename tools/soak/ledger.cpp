@@ -343,23 +343,33 @@ void Ledger::auditPerfectBonuses() {
 
 // The card that the player picks shows its prize; the coins join the bonus game's, which the ledger counts.
 void Ledger::watchDoubleBonusChest() {
-    if (doubleBonusChest_ || !GameData::data) return;
-    Object* screen = ManagerChest::instance->fatherGo->child(chestScreen::dobleBonus);
-    if (!screen) return;
-    doubleBonusChest_ = *screen;
-    const Ref<DobleBonusChest> chest = screen->get<ChestsController>()->mainScript->get<DobleBonusChest>();
+    if (!GameData::data) return;
+    if (!doubleBonusChest_) {
+        Object* screen = ManagerChest::instance->fatherGo->child(chestScreen::dobleBonus);
+        if (!screen) return;
+        doubleBonusChest_ = *screen;
+        handRead_ = false;
+        const Ref<DobleBonusChest> chest = screen->get<ChestsController>()->mainScript->get<DobleBonusChest>();
+        chest->picked.subscribe(*this, [this, chest](std::size_t) {
+            books_.dealt.dobleBonusHands.erase(profile().currentSlot);
+            const Picture& icon = chest->iconFinalScreen->picture;
+            const long long prize = numberIn(chest->awardLabel->text);
+            if (icon == chest->diamondSprite) books_.shown.diamonds += prize;
+            if (icon == chest->starSprite) books_.shown.stars += prize;
+        });
+    }
     // Its hand is owed as it was dealt until a card is picked, and comes back in its machine before the next paid spin.
+    // It is read once the five prizes are written, which a chest opened as its machine starts does a frame later.
+    const DobleBonusChest* chest = doubleBonusChest_->get<ChestsController>()->mainScript->get<DobleBonusChest>();
+    if (handRead_ || !chest ||
+        std::ranges::any_of(chest->resultLabels, [](const auto& label) { return numberIn(label->text) == 0; })) {
+        return;
+    }
+    handRead_ = true;
     std::string hand;
     for (const auto& label : chest->resultLabels) hand += label->text + " ";
     const auto [kept, fresh] = books_.dealt.dobleBonusHands.try_emplace(profile().currentSlot, hand);
     if (!fresh && kept->second != hand) fail("the double-bonus chest dealt " + kept->second + "and then " + hand);
-    chest->picked.subscribe(*this, [this, chest](std::size_t) {
-        books_.dealt.dobleBonusHands.erase(profile().currentSlot);
-        const Picture& icon = chest->iconFinalScreen->picture;
-        const long long prize = numberIn(chest->awardLabel->text);
-        if (icon == chest->diamondSprite) books_.shown.diamonds += prize;
-        if (icon == chest->starSprite) books_.shown.stars += prize;
-    });
 }
 
 // Its first touch in a spin puts a wild and asks for an evaluation, half a second later; a touch before that

@@ -57,6 +57,7 @@ private:
     bool started_ = false, chestShowed_ = false;
     bool betChosen_ = false;  // in this visit of the machine
     bool handShowed_ = false;
+    bool handRead_ = false;       // of the double-bonus chest on show
     bool freeSpin_ = false;       // the spin under way
     bool spinTurns_ = false;      // it began in this visit and has not ended
     bool perfectShowed_ = false;  // the perfect-bonus banner, at the end of the frame before
