@@ -91,10 +91,16 @@ inline constexpr StoredText welcomeHandDealt{"welcomeHandDealt", ""};
 inline constexpr std::array<StoredText, 3> handDealt{{{"bronzeHandDealt", ""},  // by quality
                                                       {"silverHandDealt", ""},
                                                       {"goldHandDealt", ""}}};
+// The hands that a machine's lines bar deals, apart from those of the store, by quality.
+inline constexpr std::array<StoredText, 3> linesBarHandDealt{
+    {{"linesBarBronzeHandDealt", ""}, {"linesBarSilverHandDealt", ""}, {"linesBarGoldHandDealt", ""}}};
 inline constexpr std::array<StoredText, 3> offerCardDealt{
     {{"bronzeOfferCardDealt", ""}, {"silverOfferCardDealt", ""}, {"goldOfferCardDealt", ""}}};
 inline std::string lineChestDealt(Slots machine) {
     return joined("lineChestDealt", nameOf(machine));
+}
+inline std::string dobleBonusChestDealt(Slots machine) {
+    return joined("dobleBonusChestDealt", nameOf(machine));
 }
 
 // Free games and a bonus game that a machine has awarded and not played yet: the spins left, the "Bonus" symbols of

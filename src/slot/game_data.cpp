@@ -267,7 +267,12 @@ void GameData::FinishCurrentSpin() {
     interruptWin();
     nextStep_ = after(1s, [this] {
         if (totalAward > 0) showWin(totalAward);
-        CheckExtraAwards();
+        if (!std::exchange(creditBeforeNext_, false)) return CheckExtraAwards();
+        // The win of a feature that another follows is shown, and then credited before the next begins.
+        nextStep_ = after(0.25s, [this] {
+            credit();
+            CheckExtraAwards();
+        });
     });
 }
 
@@ -288,6 +293,8 @@ void GameData::CorrutineActualizeCredit(bool exitScene) {
     nextStep_ = after(0.25s, [this] {
         credit();
         GameManager::gameManager->SpinFinishAndEfectsAwardsFinish();
+        // What the machine's start brought back and offered has been played and paid.
+        GameManager::gameManager->owedFeaturesPlayed();
     });
     if (exitScene) GameManager::gameManager->leaveAfter(0.5s);
 }
@@ -369,11 +376,12 @@ void GameData::startBonusGame() {
     applaudFeature();
     bonusRunning_ = true;
     if (bonusToTakeUp_) {
-        // What it has shown is owed already.
+        // What it has shown is owed already, or was paid as the game started again; its result lists it all the same.
         bonusCoinsOwed_ = bonusToTakeUp_->shown().coins;
+        bonusCoinsPaidBefore_ = bonusCoinsOwed_;
         bonus->takeUpBonus(*std::exchange(bonusToTakeUp_, std::nullopt));
     } else {
-        bonusCoinsOwed_ = 0;
+        bonusCoinsOwed_ = bonusCoinsPaidBefore_ = 0;
         bonus->ActivarBonus(cantidadBonus);
     }
     bonus->BonusFinished.subscribe(*this, &GameData::Bonus_BonusFinished);
@@ -389,7 +397,8 @@ void GameData::Bonus_BonusFinished(int totalBonusAward) {
     salioBonus = false;
     bonusRunning_ = false;
     keepBonusCoins(totalBonusAward);
-    totalAward = profile().owedCoins();
+    // A game taken up again shows the whole of its result, as it would have played through.
+    totalAward = saturatingAdd(profile().owedCoins(), std::exchange(bonusCoinsPaidBefore_, 0));
     finishFeature();
 }
 
@@ -402,7 +411,10 @@ void GameData::finishFeature() {
     FinishCurrentSpin();
     if (ThereAreBonusOrFreeGames()) return;
     // What a closed game left in a later record follows, once the win of this one is in the balance.
-    if (offerOwedFeatures()) return credit();
+    if (offerOwedFeatures()) {
+        creditBeforeNext_ = true;
+        return;
+    }
     ChallengeModeActiveTime();
     ChallengeFinishSpinWin();
     GameManager& manager = *GameManager::gameManager;

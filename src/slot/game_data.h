@@ -179,6 +179,7 @@ private:
     std::vector<LinePay> awardsPay;
     Booked booked_;
     int bonusCoinsOwed_ = 0;
+    int bonusCoinsPaidBefore_ = 0;              // by a game taken up again, of what it had shown before it was closed
     std::optional<BonusInPlay> bonusToTakeUp_;  // a bonus game that a closed game left in the middle
     Ref<ChallengeGame> challengeGame;
     bool challengeModeOn = false, challengeWin = false;
@@ -187,8 +188,9 @@ private:
     int notOnMoneyBar_ = 0;      // coins won that the challenge has still to count
     bool bonusRunning_ = false;
     bool freeSpinRunning_ = false;
-    int freeSpinsOwed_ = 0;  // the spins left of a series taken up again
-    int seriesWon_ = 0;      // and what it had won
+    int freeSpinsOwed_ = 0;          // the spins left of a series taken up again
+    int seriesWon_ = 0;              // and what it had won
+    bool creditBeforeNext_ = false;  // a feature offered again follows the one just ended
     std::optional<SpinInPlay> freeSpinLeft_;
     bool spinKept_ = false;  // the spin under way is stored
     bool spinTakenUp_ = false;

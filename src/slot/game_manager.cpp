@@ -1,11 +1,15 @@
 #include "slot/game_manager.h"
 
+#include <utility>
+
 #include "profile/manager_sounds.h"
 #include "profile/scene_controller.h"
 #include "profile/user_data.h"
 #include "progression/challenges/challenge_game.h"
 #include "progression/characters/character_main_card.h"
+#include "progression/chests/manager_chest.h"
 #include "results/specific_result.h"
+#include "slot/bonus/doble_bonus_chest.h"
 #include "slot/controls/auto_spin.h"
 #include "slot/controls/gui_manager.h"
 #include "slot/game_data.h"
@@ -38,7 +42,12 @@ void GameManager::start() {
     device().setFrameRate(60, false);
     device().keepScreenAwake(false);
 
-    if (!challengeMode && !GameData::data->takeUpSpinInPlay()) GameData::data->offerOwedFeatures();
+    // A spin brought back comes first and what a closed game left unplayed next, and a double-bonus chest that it was
+    // closed on after them.
+    if (!challengeMode) {
+        dobleBonusChestWaits_ = GameData::data->takeUpSpinInPlay() || GameData::data->offerOwedFeatures();
+        if (!dobleBonusChestWaits_) bringBackDobleBonusChest();
+    }
     StartConfigureTheLobby();
     currentTiro = profile().currentTiros();
     CheckTutoReclaimReward();
@@ -46,6 +55,17 @@ void GameManager::start() {
     UserData::analytics.SlotPlaying();
     UserData::analytics.CharacterUsing();
     UserData::analytics.ChestPlaying();
+}
+
+void GameManager::owedFeaturesPlayed() {
+    if (std::exchange(dobleBonusChestWaits_, false)) bringBackDobleBonusChest();
+}
+
+bool GameManager::bringBackDobleBonusChest() {
+    ManagerChest& chests = *ManagerChest::instance;
+    if (challengeMode || chests.showingChest() || !DobleBonusChest::dealtIn(profile().currentSlot)) return false;
+    chests.PayChest(Chests::DobleBonusChest);
+    return true;
 }
 
 void GameManager::prepareChallenge() {

@@ -168,6 +168,11 @@ private:
 public:
     // The newcomer's introduction, unless free games or a bonus game are about to be played: then it waits for them.
     void introduce();
+    // The features offered again at the machine's start have all been played.
+    void owedFeaturesPlayed();
+    // A double-bonus chest that the game was closed on comes back with its hand, once nothing is left to play here,
+    // and at the latest in place of the next paid spin. Answers whether it did.
+    bool bringBackDobleBonusChest();
 
 private:
     void TutoAddLines();
@@ -197,7 +202,8 @@ private:
     bool youMusntBack = false;
     int chatNosePuedeUsarPowerUp = 0;  // refusals of a power-up since the last of the second form
     Wait topBarRelease_, inputRelease_, chestDarkening_, chestLines_;
-    double pickLineDue_ = 0;  // when the line that counts a bonus game's picks left is said
+    double pickLineDue_ = 0;             // when the line that counts a bonus game's picks left is said
+    bool dobleBonusChestWaits_ = false;  // for the features offered again at the start
 
     bool AlreadyDoneExtraPowerCharacter = false;  // the offer has been decided for this spin
     bool noConsecutivePower = false;              // the last offer drawn was shown

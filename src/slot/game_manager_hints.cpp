@@ -69,6 +69,8 @@ void GameManager::introduce() {
     if (challengeMode || !beforeFirstSpin()) return;
     if (GameData::data->ThereAreBonusOrFreeGames()) return keys::introductionPutOff.set(true);
     CancelAutoSpin();
+    // As a line asked for now and said later: the add-lines hint's close, asked for after it, still closes it.
+    characterMainCard->keepChat();
     after(2s, [this] { characterMainCard->SayNow(introduction.str()); });
     inividorTouch->show();
     showAfter(1s, effect2D);

@@ -39,6 +39,8 @@ void Spin::B_ActiveRow(bool autoSpin, bool freeGames) {
     if (!data.Spin()) return;
     if (!turboActivaed) buttonAcelerate->show();
     if (!freeGames && data.ThereAreBonusOrFreeGames()) return;
+    // A double-bonus chest that the game was closed on comes before any paid spin.
+    if (!freeGames && manager.bringBackDobleBonusChest()) return;
     if (!data.RestBet()) {
         playSound(GameSounds::itCanNot);
         return;

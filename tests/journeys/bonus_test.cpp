@@ -98,6 +98,22 @@ protected:
         }
     }
 
+    // Stops the next windmill as its star comes into line, or just after it has left it.
+    void stopWindmill(bool inLine, Seconds settle = 1.5s) {
+        const Diamante* windmill = nextTarget();
+        ASSERT_NE(windmill, nullptr) << screen();
+        waitUntil([&] { return !windmill->colliderStar->encastre; });
+        waitUntil([&] { return windmill->colliderStar->encastre; });
+        if (inLine) {
+            wait(0.2s);
+        } else {
+            waitUntil([&] { return !windmill->colliderStar->encastre; });
+        }
+        ASSERT_EQ(windmill->colliderStar->encastre, inLine);
+        game().touch(*aimAt(*windmill));
+        wait(settle);
+    }
+
     void hold(const Diamante& pick) {
         const Vec2 point = aimAt(pick).value();
         engine().input().queue({InputEvent::Kind::press, point});
@@ -400,6 +416,164 @@ TEST_P(EveryBonusGame, AGameClosedAfterTwoWinsIsTakenUpWhereItWas) {
     goTo(GetParam().machine);
     EXPECT_FALSE(hasControl("StartBonusGame"));
     EXPECT_EQ(purse(), due);
+}
+
+// A game closed once its play is over, on its last line or on the perfect-bonus banner, has nothing left to play: the
+// next visit brings back its result, not its start, and what the result counts (the perfect bonus, the meter's lamp)
+// is counted once, as in the game played through.
+TEST_P(EveryBonusGame, AGameClosedAfterItsPlayIsOverComesBackAsItsResult) {
+    const auto perfectGames = [] {
+        return profile().slotGoals->progress(machineGoal::perfectBonus, profile().CurrentPageSlotGoals());
+    };
+    for (const bool onTheBanner : {false, true}) {
+        SCOPED_TRACE(onTheBanner ? "killed on the banner" : "killed on the last line");
+        int perfectBefore = 0, lampsBefore = 0;
+        const std::string shown = killedAfter([&](std::string& note) {
+            enter(GetParam().machine, {}, onTheBanner ? 9801 : 9811);
+            const int perfect = perfectGames(), lamps = profile().GetDobleBonusPoints();
+            startGame();
+            playWell();
+            waitUntil([&] { return hasText(GetParam().lastLine); }, 3s);
+            if (onTheBanner) waitUntil([&] { return hasText("PERFECT BONUS"); }, 3s);
+            game().step(5);
+            note = std::to_string(due.coins) + ' ' + std::to_string(due.diamonds) + ' ' + std::to_string(perfect) +
+                   ' ' + std::to_string(lamps);
+        });
+        std::istringstream(shown) >> due.coins >> due.diamonds >> perfectBefore >> lampsBefore;
+        due.stars = 0;
+        EXPECT_EQ(purse(), due);
+        goTo(GetParam().machine);
+        bool offeredToStart = false;
+        waitUntil([&] {
+            offeredToStart = offeredToStart || hasControl("StartBonusGame");
+            return hasControl("FinishBonus");
+        });
+        EXPECT_FALSE(offeredToStart) << "the game was offered to be played again";
+        EXPECT_EQ(perfectGames(), perfectBefore + 1);
+        EXPECT_EQ(profile().GetDobleBonusPoints(), lampsBefore + 1);
+        collect();
+        restart();
+        goTo(GetParam().machine);
+        EXPECT_FALSE(hasControl("StartBonusGame") || hasControl("FinishBonus"));
+        EXPECT_EQ(perfectGames(), perfectBefore + 1);
+        EXPECT_EQ(profile().GetDobleBonusPoints(), lampsBefore + 1);
+        EXPECT_EQ(purse(), due);
+    }
+}
+
+// A windmill stopped out of line uses up a pick and pays nothing, so a game with one is not perfect, also when it is
+// taken up again after a kill: it is judged against the picks granted, not the ones left.
+TEST_F(BonusGame, AWindmillStoppedOutOfLineBeforeAKillStillSpoilsThePerfectBonus) {
+    for (const bool beforeTheLast : {true, false}) {
+        SCOPED_TRACE(beforeTheLast ? "killed with one windmill left" : "killed after the last one");
+        killedAfter([&](std::string&) {
+            enter(Slots::ParisFranceSlot, {{"bonusOwedParisFranceSlot", 4}, {"featuresBetParisFranceSlot", 2}}, 13330);
+            tapWhenReady("StartBonusGame", 60s);
+            watchPicks();
+            for (int missed = 0; missed < 3; ++missed) stopWindmill(false);
+            if (beforeTheLast) return wait(0.5s);
+            stopWindmill(true, 0s);
+            waitUntil([&] { return hasText("Bonus complete"); }, 0.5s);
+            game().step(5);
+        });
+        goTo(Slots::ParisFranceSlot);
+        if (beforeTheLast) {
+            tapWhenReady("StartBonusGame");
+            watchPicks();
+            EXPECT_EQ(bonus().m_CantidadDeToques, 1);
+            stopWindmill(true);
+            EXPECT_EQ(wins, 1);
+        }
+        waitFor("FinishBonus", 5s);
+        EXPECT_FALSE(hasText("PERFECT BONUS"));
+        tap("FinishBonus");
+        wait(1.5s);
+        EXPECT_EQ(storedInt("Ipage3slotGoal5"), 0);
+    }
+}
+
+// A double-bonus chest that the game is closed on, its five cards laid out, comes back in its machine at the next visit
+// with the hand that it dealt. With no bonus game behind it, it pays the card picked itself, and the meter empties.
+TEST_F(BonusGame, ADoubleBonusChestKilledOnItsHandComesBackWithIt) {
+    const auto handOnShow = [] {
+        std::string hand;
+        const DobleBonusChest* chest = engine().world().getInChildren<DobleBonusChest>();
+        if (!chest) return hand;
+        for (const auto& label : chest->resultLabels) hand += label->text + " ";
+        return hand;
+    };
+    const std::string hand = killedAfter([&](std::string& note) {
+        enter(Slots::FruitSlot, {{"bonusOwedFruitSlot", 3}, {"featuresBetFruitSlot", 2}, {"dobleBonusFruitSlot", 2}},
+              13630);
+        tapWhenReady("StartBonusGame", 60s);
+        watchPicks();
+        playWell();
+        waitFor("b_PayDobleBonus");
+        EXPECT_TRUE(hasText("Congratulations! you have completed the special chest!"));
+        tapWhenReady("b_PayDobleBonus");
+        waitFor("Continue(3)");
+        wait(1s);
+        note = handOnShow();
+    });
+    ASSERT_FALSE(hand.empty());
+    EXPECT_EQ(storedInt("dobleBonusFruitSlot"), 3);
+    const Purse before = purse();
+    goTo(Slots::FruitSlot);
+    waitFor("Continue(3)");
+    EXPECT_EQ(handOnShow(), hand);
+    EXPECT_FALSE(hasControl("StartBonusGame"));
+    tap("Continue(3)");
+    EXPECT_EQ(storedInt("dobleBonusFruitSlot"), 0);
+    waitUntil([&] { return !ManagerChest::instance->showingChest(); }, 8s);
+    wait(1s);
+    std::istringstream prizes(hand);
+    std::array<int, 5> prize{};
+    for (int& each : prize) prizes >> each;
+    Purse expected = before;
+    expected.coins += prize[3];
+    EXPECT_EQ(purse(), expected);
+    EXPECT_TRUE(hasControl("B_Spin")) << screen();
+
+    restart();
+    goTo(Slots::FruitSlot);
+    EXPECT_FALSE(ManagerChest::instance->showingChest()) << screen();
+    EXPECT_EQ(purse(), expected);
+    EXPECT_EQ(storedInt("dobleBonusFruitSlot"), 0);
+}
+
+// The result of a timed game comes up while the player may still be tapping the playfield: its collect takes no touch
+// until the result has risen into place, so that no tap meant for a vase dismisses it unseen.
+TEST_F(BonusGame, AResultTakesNoTouchUntilItHasShown) {
+    enter(Slots::EgiptianSlot);
+    startGame();
+    playWell();
+    waitUntil([&] { return hasText("You won!"); }, 5s);
+    EXPECT_FALSE(hasControl("FinishBonus"));
+    wait(0.5s);
+    EXPECT_FALSE(hasControl("FinishBonus"));
+    wait(0.3s);
+    EXPECT_TRUE(hasControl("FinishBonus"));
+}
+
+// Two games that closed games left in Fruits, one after the other: the first's win is shown, and credited a quarter of
+// a second later, before the second is offered.
+TEST_F(BonusGame, InAChainOfGamesOfferedAgainEachWinIsShownBeforeItIsCredited) {
+    enter(Slots::FruitSlot, {{"bonusOwedFruitSlot", 3}, {"bonusOwedFruitSlot1", 3}, {"featuresBetFruitSlot1", 2}});
+    tapWhenReady("StartBonusGame", 60s);
+    watchPicks();
+    playWell();
+    tapWhenReady("FinishBonus", 5s);
+    const int before = profile().Money();
+    int frame = 0, shownAt = -1, creditedAt = -1;
+    for (; frame < 180 && creditedAt < 0; ++frame) {
+        game().step();
+        if (shownAt < 0 && hasText("YOU WON ")) shownAt = frame;
+        if (profile().Money() > before) creditedAt = frame;
+    }
+    ASSERT_GE(shownAt, 0) << screen();
+    ASSERT_GE(creditedAt, 0);
+    EXPECT_NEAR(creditedAt - shownAt, 15, 1);
+    waitFor("StartBonusGame", 3s);
 }
 
 TEST_F(BonusGame, CoinsAlreadyWonSurviveAKill) {

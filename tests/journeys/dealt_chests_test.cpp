@@ -177,6 +177,56 @@ TEST_F(ChestsDealtOnce, ASpinChestKilledAtAnyTouchOpensAgainWithWhatItShowed) {
     }
 }
 
+// A spin chest comes back as it was shown, multiplier and all. A chest saved after the kill is not among those it pays
+// for: it waits on the bar and pays as the next chest, so that no draw once seen can be multiplied.
+TEST_F(ChestsDealtOnce, AChestSavedAfterAKillOnASpinChestWaitsForTheNext) {
+    const std::string shown = killedAfter([&](std::string& note) {
+        arriveAsVeteran({{"countChestSaved", 1}});
+        tapWhenReady("PayChestSpin");
+        note = revealChest(1);
+        wait(0.5s);
+    });
+    ASSERT_THAT(shown, StartsWith("+"));
+    profile().SetSpinPoints(24);
+    enterFruits();
+    tapWhenReady("B_Spin");
+    tapWhenReady("B_SaveChest", 60s);
+    wait(1s);
+    EXPECT_EQ(storedInt("countChestSaved"), 2);
+    tapWhenReady("B_backScene");
+    waitUntil([&] { return game().scene() == 0; });
+
+    const Holdings unpaid = held();
+    tapWhenReady("PayChestSpin");
+    const std::string again = revealChest(5);
+    EXPECT_THAT(again, StartsWith(shown));
+    Holdings expected = unpaid;
+    std::istringstream summary(again.substr(again.find('|') + 2));
+    std::string heading, rewards;
+    int stars = 0, coins = 0, diamonds = 0;
+    summary >> heading >> rewards >> stars >> coins >> diamonds;
+    EXPECT_EQ("+" + std::to_string(stars) + " ", shown);
+    expected.stars += stars;
+    expected.coins += coins;
+    expected.diamonds += diamonds;
+    ++expected.levels.at(cardOnShow());
+    tap("Collect");
+    wait(1s);
+    EXPECT_EQ(held(), expected);
+    EXPECT_EQ(storedInt("countChestSaved"), 1);
+
+    // The chest saved after the kill, for one chest.
+    tapWhenReady("PayChestSpin");
+    const std::string next = revealChest(5);
+    std::istringstream nextSummary(next.substr(next.find('|') + 2));
+    nextSummary >> heading >> rewards >> stars;
+    EXPECT_THAT(stars, testing::AllOf(testing::Ge(3), testing::Le(5)));
+    tap("Collect");
+    wait(1s);
+    EXPECT_EQ(storedInt("countChestSaved"), 0);
+    EXPECT_FALSE(hasControl("PayChestSpin"));
+}
+
 // The lines bar's first chest, in Fruits with four pearls and three lines to add: the line bought fills the bar.
 TEST_F(ChestsDealtOnce, ALineChestKilledBeforeItsCollectPaysTheDiamondsItShowed) {
     for (const Seconds settle : {Seconds(0), Seconds(0.5), Seconds(3)}) {
@@ -282,6 +332,29 @@ TEST_F(ChestsDealtOnce, ALinesBarHandKilledAfterItsPickComesBackPicked) {
         enterFruits();
         wait(6s);
     });
+}
+
+// The store's silver hand and the lines bar's have a record each: a hand that the store dealt and the player picked
+// from, left unpaid, neither opens in the lines bar's chest nor is spent by it.
+TEST_F(ChestsDealtOnce, TheLinesBarDealsAHandOfItsOwnBesideTheStores) {
+    arriveAsVeteran({{"barLineFruitSlot", 4},
+                     {"linePointsFruitSlot", 3},
+                     {"linesUpdateRewardFruitSlot", 1},
+                     {"yourLineasFruitSlot6", 0},
+                     {"silverHandDealt", "2|Ralph|Gary|Leo"}});
+    enterFruits();
+    tap("OpenLines");
+    tapWhenReady("ActivePopUpBuy(0)");
+    tapWhenReady("B_TryToBuyTheLine");
+    waitFor("B_GetWinnerCard(3)", 60s);
+    wait(1s);
+    EXPECT_FALSE(hasControl("Collect")) << "the lines bar's hand opened already picked";
+    tap("B_GetWinnerCard(1)");
+    waitFor("Collect");
+    tap("Collect");
+    wait(1s);
+    EXPECT_EQ(storedText("silverHandDealt"), "2|Ralph|Gary|Leo");
+    EXPECT_EQ(storedText("linesBarSilverHandDealt"), "");
 }
 
 // A special offer bought with money and killed on its card: the store delivers it again, with the same card.

@@ -447,6 +447,19 @@ TEST_F(Machine, LinePointsToSpendArePointedAtOnArrival) {
     EXPECT_FALSE(shows("Hand at the lines") || hasText("Outstanding!"));
 }
 
+// On the very first visit the introduction's line follows the add-lines hint's, and the hint's close, 5 s after the
+// arrival, takes the balloon away with the introduction's line in it; the introduction's shade and Next stay.
+TEST_F(Machine, OnAFirstVisitTheAddLinesHintClosesTheBalloonOfTheIntroduction) {
+    enter({{"CurrentSession", 0}, {"linePointsFruitSlot", 1}});
+    wait(1.5s);
+    EXPECT_TRUE(hasText("Outstanding! You have lines to add!"));
+    wait(1s);
+    EXPECT_TRUE(hasText("Play 25 spin to winner the SPIN CHEST!")) << screen();
+    wait(2.6s);
+    EXPECT_FALSE(hasText("Play 25 spin to winner the SPIN CHEST!")) << screen();
+    EXPECT_TRUE(hasControl("B_buttonNext"));
+}
+
 TEST_F(Machine, TheLastSpinOfASessionStopsAutoSpinAndStillPays) {
     enter({{"spinPoints", 24}});
     keepTally();

@@ -33,6 +33,9 @@ struct Features {
     int freeGames = 0, bonusGames = 0;
     int picksMade = 0;        // in the bonus game under way
     int wonInChallenges = 0;  // of those features, a challenge's own
+    int booked = 0;           // bonus games that the reels have shown here
+    int countedAt = -1;       // the count of those when a perfect bonus was last counted here, before its result
+    int picksMissed = 0;      // windmills of the bonus game under way seen to stop out of line
 
     // Strikes off one series of free games or one bonus game that has been played. A challenge's own is one fewer
     // of those while the challenge runs, and none outlasts the features still owed, as one taken up again outside
@@ -52,6 +55,7 @@ struct Dealt {
     std::map<Slots, long long> lineChests;          // the diamonds on show, by machine
     std::map<std::string, std::vector<std::string>> hands;  // the cards of a character chest, by its kind
     std::map<std::string, std::string> picks;               // the card picked, by the kind of chest
+    std::map<Slots, std::string> dobleBonusHands;           // the prizes of a double-bonus chest not picked from yet
 };
 
 // The bubble bonus, as the MAX chests collected have built it.

@@ -84,8 +84,8 @@ void DealtChests::watchSpinChest(const Goods& gained) {
                             std::to_string(gained.coins + gained.diamonds + gained.stars));
             }
         }
-        // Chests saved meanwhile make another chest of it.
-        if (paid || keys::chestsSaved.get() != dealt.spinChestsSaved) {
+        // Chests saved meanwhile wait for the next chest: this one comes back as it was shown.
+        if (paid) {
             dealt.spinAwards.clear();
             dealt.spinCard.clear();
         }
@@ -152,6 +152,8 @@ void DealtChests::watchCharacterChest(Driver& game) {
                 kind_ = std::string(qualities[quality]);
             }
         }
+        // Inside a machine only its lines bar deals a hand, and that hand is kept apart from the store's.
+        if (kind_ != "welcome" && GameData::data) kind_ = "lines bar's " + kind_;
         if (kind_ == "welcome" && books_.welcomeChests > 0) {
             throw Fault("the welcome chest was offered again after its collect");
         }

@@ -48,8 +48,12 @@ enum class Moment {
     paidSpinTurning,
     freeSpinTurning,
     bubbleShow,
+    perfectBanner,
+    bonusPlayOver,  // and its result not on show yet
+    spinChestAfterSaves,
+    doubleBonusHand,
 };
-constexpr int momentCount = 16;
+constexpr int momentCount = 20;
 constexpr int featureMoments = static_cast<int>(Moment::bonusGame);
 
 bool showsChest(std::string_view screen) {
@@ -111,6 +115,17 @@ bool holds(Moment moment, int step, const Sitting& sitting) {
             return data && data->spinBar->maxChest->bubbleBonusManager->object().activeInHierarchy() &&
                    (prefs().getInt("bubbleStarOnShow", -1) >= 0 || prefs().getInt("bubbleOnShow", -1) >= 0 ||
                     prefs().getInt("bubbleStarsOwed") > 0);
+        case Moment::perfectBanner:
+            return data && data->bonus->perfectBonus->object().activeInHierarchy();
+        case Moment::bonusPlayOver:
+            return data && data->bonus->theGame->activeSelf() && data->bonus->m_CantidadDeToques <= 0 &&
+                   !prefs().getString(keys::bonusInPlay(profile().currentSlot)).empty();
+        case Moment::spinChestAfterSaves:
+            return showsChest(chestScreen::spin) && spinChestShown(books) > 0 &&
+                   keys::chestsSaved.get() != books.dealt.spinChestsSaved;
+        case Moment::doubleBonusHand:
+            return data && showsChest(chestScreen::dobleBonus) &&
+                   books.dealt.dobleBonusHands.contains(profile().currentSlot);
     }
     return false;
 }
@@ -304,6 +319,10 @@ void playKilled(Age age, std::uint64_t seed, int times, Kills& kills, Coverage& 
         kills.inAPaidSpin += moment == Moment::paidSpinTurning;
         kills.inAFreeSpin += moment == Moment::freeSpinTurning;
         kills.inABubbleShow += moment == Moment::bubbleShow;
+        kills.onAPerfectBanner += moment == Moment::perfectBanner;
+        kills.afterAGamesPlay += moment == Moment::bonusPlayOver;
+        kills.inASpinChestAfterSaves += moment == Moment::spinChestAfterSaves;
+        kills.onADoubleBonusHand += moment == Moment::doubleBonusHand;
 
         Sitting sitting(data.path(), launch, coverage, books);
         sitting.run([&] { Player(sitting, launch.seed).findWayOn(); });

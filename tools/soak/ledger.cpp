@@ -5,6 +5,7 @@
 #include "platform/graphics.h"
 #include "profile/user_data.h"
 #include "progression/chests/manager_chest.h"
+#include "progression/goals/slot_goals_data.h"
 #include "scenes/tuning.h"
 #include "slot/awards/big_win.h"
 #include "slot/bonus/bonus.h"
@@ -128,6 +129,11 @@ int bannerLevelOf(long long won, const std::function<long long(const Banner&)>& 
            1;
 }
 
+// The count and the state of a machine's goal of a perfect bonus game.
+std::string machineGoalKey(std::string_view stem, std::size_t page) {
+    return std::string(stem) + "page" + std::to_string(page) + "slotGoal" + std::to_string(machineGoal::perfectBonus);
+}
+
 // The perfect bonus has the same sound, and no title.
 std::optional<int> bannerLevelShowing(std::string_view title) {
     for (std::size_t level = 0; level < banners.size(); ++level) {
@@ -178,6 +184,7 @@ void Ledger::audit() {
     watchDoubleBonusChest();
     watchFreeGames();
     watchBonusGame();
+    auditPerfectBonuses();
     watchExtraPower();
     watchIntroduction();
     noteWilds();
@@ -279,14 +286,20 @@ void Ledger::watchMachine() {
             if (pick->starImage->activeSelf()) books_.shown.stars += numberIn(pick->textStar->text);
         });
     }
+    for (const auto& pick : data.bonus->diamantesGO)
+        pick->missed.subscribe(*this, [this] { ++owedHere().picksMissed; });
     // A bonus game cut short owes the picks that it has not made; its result, once on show, is owed as a whole.
     data.bonus->started.subscribe(*this, [this] { bonusEnded_ = false; });
     data.bonus->BonusFinished.subscribe(*this, [this](int) { endBonusGame(); });
 }
 
 void Ledger::watchBonusGame() {
-    if (!GameData::data || !owedHere().bonusGames || bonusEnded_) return;
-    if (showsResult<BonusManager>(GameData::data->bonus->container.get())) endBonusGame();
+    if (!GameData::data || !owedHere().bonusGames) return;
+    const Bonus& bonus = *GameData::data->bonus;
+    const bool result = showsResult<BonusManager>(bonus.container.get());
+    // A game taken up once its play was over shows its playfield and its result, and is never started again.
+    if (!result && bonus.theGame->activeSelf()) bonusEnded_ = false;
+    if (result && !bonusEnded_) endBonusGame();
 }
 
 // Strikes off the bonus game under way, once.
@@ -295,21 +308,69 @@ void Ledger::endBonusGame() {
     Features& here = owedHere();
     here.strikeOff(&Features::bonusGames, profile().challenges->playingChallenge);
     here.picksMade = 0;
+    here.countedAt = -1;
+    here.picksMissed = 0;
+}
+
+// A perfect bonus game counts its machine's goal once, in the frame that first shows its banner, however often the
+// game is killed before its result.
+void Ledger::auditPerfectBonuses() {
+    // It fades in from the frame that shows it.
+    const bool shows = GameData::data && GameData::data->bonus->perfectBonus->object().activeInHierarchy();
+    const bool newlyShown = shows && !std::exchange(perfectShowed_, shows);
+    perfectShowed_ = shows;
+    for (std::size_t page = 0; page < machines.size(); ++page) {
+        // A count that rises, or one that completes the goal and starts again.
+        const int count = prefs().getInt(machineGoalKey("I", page));
+        const std::string state = prefs().getString(machineGoalKey("S", page));
+        const auto [before, fresh] = goals_.try_emplace(page, count, state);
+        const bool counted = !fresh && (count > before->second.first ||
+                                        (state == machineGoal::complete && before->second.second != state));
+        before->second = {count, state};
+        if (!counted || frames_ <= 1) continue;
+        Features& owed = books_.owed[machines[page].slot];
+        const std::string machine(machines[page].name);
+        if (!newlyShown || profile().currentSlot != machines[page].slot) {
+            fail("the perfect bonus of " + machine + " was counted with no banner on show");
+        } else if (owed.bonusGames > 0 && std::exchange(owed.countedAt, owed.booked) == owed.booked) {
+            // No game has been won since the last count, so this is the same game again.
+            fail("the perfect bonus of one bonus game in " + machine + " was counted twice");
+        } else if (owed.bonusGames > 0 && owed.picksMissed > 0) {
+            fail("a bonus game in " + machine + " that was seen to stop " + std::to_string(owed.picksMissed) +
+                 " windmills out of line was counted perfect");
+        }
+    }
 }
 
 // The card that the player picks shows its prize; the coins join the bonus game's, which the ledger counts.
 void Ledger::watchDoubleBonusChest() {
-    if (doubleBonusChest_ || !GameData::data) return;
-    Object* screen = ManagerChest::instance->fatherGo->child(chestScreen::dobleBonus);
-    if (!screen) return;
-    doubleBonusChest_ = *screen;
-    const Ref<DobleBonusChest> chest = screen->get<ChestsController>()->mainScript->get<DobleBonusChest>();
-    chest->picked.subscribe(*this, [this, chest](std::size_t) {
-        const Picture& icon = chest->iconFinalScreen->picture;
-        const long long prize = numberIn(chest->awardLabel->text);
-        if (icon == chest->diamondSprite) books_.shown.diamonds += prize;
-        if (icon == chest->starSprite) books_.shown.stars += prize;
-    });
+    if (!GameData::data) return;
+    if (!doubleBonusChest_) {
+        Object* screen = ManagerChest::instance->fatherGo->child(chestScreen::dobleBonus);
+        if (!screen) return;
+        doubleBonusChest_ = *screen;
+        handRead_ = false;
+        const Ref<DobleBonusChest> chest = screen->get<ChestsController>()->mainScript->get<DobleBonusChest>();
+        chest->picked.subscribe(*this, [this, chest](std::size_t) {
+            books_.dealt.dobleBonusHands.erase(profile().currentSlot);
+            const Picture& icon = chest->iconFinalScreen->picture;
+            const long long prize = numberIn(chest->awardLabel->text);
+            if (icon == chest->diamondSprite) books_.shown.diamonds += prize;
+            if (icon == chest->starSprite) books_.shown.stars += prize;
+        });
+    }
+    // Its hand is owed as it was dealt until a card is picked, and comes back in its machine before the next paid spin.
+    // It is read once the five prizes are written, which a chest opened as its machine starts does a frame later.
+    const DobleBonusChest* chest = doubleBonusChest_->get<ChestsController>()->mainScript->get<DobleBonusChest>();
+    if (handRead_ || !chest ||
+        std::ranges::any_of(chest->resultLabels, [](const auto& label) { return numberIn(label->text) == 0; })) {
+        return;
+    }
+    handRead_ = true;
+    std::string hand;
+    for (const auto& label : chest->resultLabels) hand += label->text + " ";
+    const auto [kept, fresh] = books_.dealt.dobleBonusHands.try_emplace(profile().currentSlot, hand);
+    if (!fresh && kept->second != hand) fail("the double-bonus chest dealt " + kept->second + "and then " + hand);
 }
 
 // Its first touch in a spin puts a wild and asks for an evaluation, half a second later; a touch before that
@@ -427,6 +488,9 @@ void Ledger::bookSpin() {
     }
     const Features owed = owedHere();
     const std::string machine(nameOf(profile().currentSlot));
+    if (books_.dealt.dobleBonusHands.contains(profile().currentSlot) && !profile().challenges->playingChallenge) {
+        fail("a double-bonus chest dealt in " + machine + " was never picked from, and a paid spin began");
+    }
     if ((owed.freeGames > 0 || owed.bonusGames > 0) && !profile().challenges->playingChallenge) {
         const std::string challenges =
             owed.wonInChallenges > 0 ? " (" + std::to_string(owed.wonInChallenges) + " won in a challenge)" : "";
@@ -517,6 +581,7 @@ void Ledger::bookFeatures() {
     }
     if (shownOnReels(symbol::Bonus) >= scattersForAFeature) {
         ++owed.bonusGames;
+        ++owed.booked;
         owed.wonInChallenges += challenge;
     }
 }

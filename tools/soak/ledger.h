@@ -27,6 +27,7 @@ private:
     void fail(std::string what);
     void watchMachine();
     void watchDoubleBonusChest();
+    void auditPerfectBonuses();
     void watchFreeGames();
     void watchBonusGame();
     void endBonusGame();
@@ -59,8 +60,11 @@ private:
     bool started_ = false, chestShowed_ = false;
     bool betChosen_ = false;  // in this visit of the machine
     bool handShowed_ = false;
-    bool freeSpin_ = false;     // the spin under way
-    bool spinTurns_ = false;    // it began in this visit and has not ended
+    bool handRead_ = false;       // of the double-bonus chest on show
+    bool freeSpin_ = false;       // the spin under way
+    bool spinTurns_ = false;      // it began in this visit and has not ended
+    bool perfectShowed_ = false;  // the perfect-bonus banner, at the end of the frame before
+    std::map<std::size_t, std::pair<int, std::string>> goals_;  // the perfect bonus's, by page, after the frame before
     bool seriesEnded_ = false;  // the series of free games under way has been struck off
     bool bonusEnded_ = false;   // and the bonus game under way
     bool visitOwed_ = false;    // free games or a bonus game were owed as this visit of the machine began

@@ -69,7 +69,12 @@ void report(const Coverage& coverage, const Tally& tally) {
                   << " in a bought character chest, " << kills.afterTheWelcomePick << " after the welcome pick, "
                   << kills.inChallengeFreeGames << " in a challenge's free games, " << kills.afterBonusPicks
                   << " in a bonus game after some picks, " << kills.inAPaidSpin << " in a paid spin, "
-                  << kills.inAFreeSpin << " in a free spin, " << kills.inABubbleShow << " in a bubble's show\n";
+                  << kills.inAFreeSpin << " in a free spin, " << kills.inABubbleShow << " in a bubble's show, "
+
+                  << kills.onAPerfectBanner << " on a perfect-bonus banner, " << kills.afterAGamesPlay
+                  << " between a bonus game's end and its result, " << kills.inASpinChestAfterSaves
+                  << " in a spin chest after more chests were saved, " << kills.onADoubleBonusHand
+                  << " on a double-bonus chest's hand\n";
     }
     if (damages.total > 0) {
         std::cout << damages.total << " damages: " << damages.afterAClose << " after a close, " << damages.inTheLog

@@ -26,6 +26,7 @@ struct Kills {
         afterBonusPicks = 0;
     int inAPaidSpin = 0, inAFreeSpin = 0;  // while its reels turn
     int inABubbleShow = 0;
+    int onAPerfectBanner = 0, afterAGamesPlay = 0, inASpinChestAfterSaves = 0, onADoubleBonusHand = 0;
 };
 
 // One profile is played by the monkey in a process of its own, which is killed `times` times. After each kill the store

@@ -53,7 +53,6 @@ void CharacterMainCard::DoChat(std::string chat, Seconds especificTime) {
 }
 
 void CharacterMainCard::SayNow(const std::string& chat) {
-    timeOffChat.cancel();
     say(chat);
 }
 

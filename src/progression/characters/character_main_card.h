@@ -38,8 +38,10 @@ public:
     void DoChat(std::string chat, Seconds especificTime = 0s);
     void DoChat(const Localized& chat, Seconds especificTime = 0s) { DoChat(chat.str(), especificTime); }
     // Says a line now, for a caller that keeps the time itself: also while a chest hides the character, whose own wait
-    // would be dropped; the line is there when the chest has gone.
+    // would be dropped; the line is there when the chest has gone. Such a caller drops a close asked for before with
+    // keepChat() when it asks for its line, as DoChat does, so that a close asked for since still stands.
     void SayNow(const std::string& chat);
+    void keepChat() { timeOffChat.cancel(); }
     // Empties the queue and closes the balloon, now or later. A new line calls off a later closing.
     void OffChat(Seconds waitToOff = 0s);
     void ActiveButtonInChat();

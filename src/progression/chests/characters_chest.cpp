@@ -12,7 +12,9 @@ void CharactersChest::InitCharacterChest(QualityCardCharacter chests, bool initi
     (initial ? *welcomeScreen : object()).show();
 
     quality_ = chests;
-    if (const auto kept = dealt::hand(chests, initial)) {
+    // Only the lines bar opens a character chest inside a machine.
+    from_ = initial ? dealt::HandFrom::welcome : inGame ? dealt::HandFrom::linesBar : dealt::HandFrom::store;
+    if (const auto kept = dealt::hand(chests, from_)) {
         hand_ = kept->cards;
         keptPick_ = kept->pick;
     } else {
@@ -54,13 +56,13 @@ void CharactersChest::b_ShowWinnerCard() {
 }
 
 void CharactersChest::keepHand() const {
-    dealt::keep(quality_, isInitial, {.cards = hand_, .pick = keptPick_});
+    dealt::keep(quality_, from_, {.cards = hand_, .pick = keptPick_});
 }
 
 void CharactersChest::Collect() {
     if (!beginPayment()) return;
     profile().NewCharacter(picked().GetTheCard());
-    dealt::strikeHand(quality_, isInitial);
+    dealt::strikeHand(quality_, from_);
     ManagerChest::instance->FinishChest(false);
     soundInGame ? playSound(GameSounds::buttonOk) : playSound(MenuSounds::buttonOk);
     if (isInitial) ManagerChest::instance->OpenLobbyFirstTimeGameInit();

@@ -9,6 +9,7 @@
 #include "progression/chests/award_cards.h"
 #include "progression/chests/chest_pictures.h"
 #include "progression/chests/chest_screen.h"
+#include "progression/chests/dealt_chests.h"
 
 namespace vellorin {
 
@@ -45,6 +46,7 @@ private:
     std::size_t winner_ = 2;  // without a pick, the third card is paid
     bool soundInGame = false;
     bool isInitial = false;
+    dealt::HandFrom from_ = dealt::HandFrom::store;  // the record that keeps its hand
 };
 
 }  // namespace vellorin

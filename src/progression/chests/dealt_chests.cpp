@@ -36,27 +36,33 @@ Ref<CharacterCard> cardOf(std::string_view name, QualityCardCharacter quality) {
     return card;
 }
 
-const StoredText& handRecord(QualityCardCharacter quality, bool initial) {
-    if (initial) return keys::welcomeHandDealt;
-    return keys::handDealt.at(static_cast<std::size_t>(quality));
+const StoredText& handRecord(QualityCardCharacter quality, HandFrom from) {
+    if (from == HandFrom::welcome) return keys::welcomeHandDealt;
+    const auto index = static_cast<std::size_t>(quality);
+    return from == HandFrom::linesBar ? keys::linesBarHandDealt.at(index) : keys::handDealt.at(index);
 }
 
 }  // namespace
 
-std::optional<SpinChestDeal> spinChest(bool silver) {
+std::optional<SpinChestDeal> spinChest(bool silverDue) {
     const std::string record = keys::spinChestDealt.get();
     const std::vector<std::string_view> fields = fieldsOf(record);
-    if (fields.size() != 4) return std::nullopt;
+    if (fields.size() != 4 && fields.size() != 5) return std::nullopt;
     const auto stars = numberOf(fields[0]), coins = numberOf(fields[1]), diamonds = numberOf(fields[2]);
-    const Ref<CharacterCard> card =
-        cardOf(fields[3], silver ? QualityCardCharacter::silver : QualityCardCharacter::bronze);
-    if (!stars || !coins || !diamonds || !card) return std::nullopt;
-    return SpinChestDeal{*stars, *coins, *diamonds, card};
+    const auto due = silverDue ? QualityCardCharacter::silver : QualityCardCharacter::bronze;
+    const auto other = silverDue ? QualityCardCharacter::bronze : QualityCardCharacter::silver;
+    Ref<CharacterCard> card = cardOf(fields[3], due);
+    // A record that keeps its multiplier was written as the chest was shown, whichever card was due then.
+    if (!card && fields.size() == 5) card = cardOf(fields[3], other);
+    const auto multiplier = fields.size() == 5 ? numberOf(fields[4]) : std::optional<int>(0);
+    if (!stars || !coins || !diamonds || !card || !multiplier || *multiplier < 0) return std::nullopt;
+    return SpinChestDeal{*stars, *coins, *diamonds, card, *multiplier};
 }
 
 void keep(const SpinChestDeal& deal) {
     const std::string record = std::to_string(deal.stars) + separator + std::to_string(deal.coins) + separator +
-                               std::to_string(deal.diamonds) + separator + deal.card->m_nameCard;
+                               std::to_string(deal.diamonds) + separator + deal.card->m_nameCard + separator +
+                               std::to_string(deal.multiplier);
     keys::spinChestDealt.set(record);
 }
 
@@ -78,8 +84,35 @@ void strikeLineChest(Slots machine) {
     prefs().setInt(keys::lineChestDealt(machine), 0);
 }
 
-std::optional<Hand> hand(QualityCardCharacter quality, bool initial) {
-    const std::string record = handRecord(quality, initial).get();
+std::optional<DobleBonusDeal> dobleBonusChest(Slots machine) {
+    const std::string record = prefs().getString(keys::dobleBonusChestDealt(machine));
+    const std::vector<std::string_view> fields = fieldsOf(record);
+    DobleBonusDeal deal;
+    if (fields.size() != deal.prizes.size() + 1) return std::nullopt;
+    const auto stake = numberOf(fields[0]);
+    if (!stake) return std::nullopt;
+    deal.stake = *stake;
+    for (std::size_t card = 0; card < deal.prizes.size(); ++card) {
+        const auto prize = numberOf(fields[card + 1]);
+        if (!prize) return std::nullopt;
+        deal.prizes[card] = *prize;
+    }
+    return deal;
+}
+
+void keep(Slots machine, const DobleBonusDeal& deal) {
+    std::string record = std::to_string(deal.stake);
+    for (const int prize : deal.prizes) record += separator + std::to_string(prize);
+    prefs().setString(keys::dobleBonusChestDealt(machine), record);
+}
+
+void strikeDobleBonusChest(Slots machine) {
+    prefs().setString(keys::dobleBonusChestDealt(machine), "");
+}
+
+std::optional<Hand> hand(QualityCardCharacter quality, HandFrom from) {
+    const bool initial = from == HandFrom::welcome;
+    const std::string record = handRecord(quality, from).get();
     const std::vector<std::string_view> fields = fieldsOf(record);
     if (fields.size() < 2 || fields.size() > handSlots + 1) return std::nullopt;
     Hand dealt;
@@ -96,14 +129,14 @@ std::optional<Hand> hand(QualityCardCharacter quality, bool initial) {
     return dealt;
 }
 
-void keep(QualityCardCharacter quality, bool initial, const Hand& hand) {
+void keep(QualityCardCharacter quality, HandFrom from, const Hand& hand) {
     std::string record = std::to_string(hand.pick);
     for (const auto& card : hand.cards) record += separator + card->m_nameCard;
-    handRecord(quality, initial).set(record);
+    handRecord(quality, from).set(record);
 }
 
-void strikeHand(QualityCardCharacter quality, bool initial) {
-    handRecord(quality, initial).set("");
+void strikeHand(QualityCardCharacter quality, HandFrom from) {
+    handRecord(quality, from).set("");
 }
 
 Ref<CharacterCard> offerCard(QualityCardCharacter quality) {

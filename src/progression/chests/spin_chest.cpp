@@ -12,6 +12,8 @@ constexpr StoredInt SilverCharacterHowLong{"silverCharacterHowLong", 2};
 constexpr int chestsBetweenSilvers = 25;
 
 constexpr std::array starsOfFirstSessions{2, 2, 3, 5, 4};
+// The most chests that one spin chest can stand for, as the store is cut to at wake.
+constexpr int mostChestsSaved = 11;
 constexpr int fewestStars = 3, mostStars = 5, fewestCoins = 250, mostCoins = 1000, fewestDiamonds = 2, mostDiamonds = 7;
 
 // The stars of this session's chests, if they are fixed.
@@ -24,13 +26,14 @@ std::optional<int> fixedStars() {
 }  // namespace
 
 void SpinChest::awake() {
-    dealtSilver_ = profile().CantidadDeCofresCobrados() >= SilverCharacterHowLong.get();
-    auto kept = dealt::spinChest(dealtSilver_);
-    if (!kept || !couldDraw(*kept)) {
-        kept = draw(dealtSilver_);
-        dealt::keep(*kept);
-    }
-    howCharactersPay = std::max(1, savedChests());
+    const bool silverDue = profile().CantidadDeCofresCobrados() >= SilverCharacterHowLong.get();
+    auto kept = dealt::spinChest(silverDue);
+    if (!kept || !couldDraw(*kept)) kept = draw(silverDue);
+    dealtSilver_ = kept->card->m_qualityCard == QualityCardCharacter::silver;
+    // A record kept before the multiplier was kept with it takes the chests saved now, as it did.
+    if (kept->multiplier == 0) kept->multiplier = std::max(1, savedChests());
+    dealt::keep(*kept);
+    howCharactersPay = kept->multiplier;
     deal(kept->card, {{Consumibles::star, kept->stars * howCharactersPay},
                       {Consumibles::money, kept->coins * howCharactersPay},
                       {Consumibles::diamond, kept->diamonds * howCharactersPay}});
@@ -38,16 +41,20 @@ void SpinChest::awake() {
 
 dealt::SpinChestDeal SpinChest::draw(bool silver) {
     CharactersManager& dealer = *CharactersManager::instance;
+    // The card first, and then the amounts.
+    const Ref<CharacterCard> card = silver ? dealer.GiveSilverCharacter() : dealer.GiveBronzeCharacter();
     const int stars = fixedStars().value_or(randomRange(fewestStars, mostStars + 1));
     const int coins = randomRange(fewestCoins, mostCoins + 1);
     const int diamonds = randomRange(fewestDiamonds, mostDiamonds + 1);
-    return {stars, coins, diamonds, silver ? dealer.GiveSilverCharacter() : dealer.GiveBronzeCharacter()};
+    return {stars, coins, diamonds, card};
 }
 
 bool SpinChest::couldDraw(const dealt::SpinChestDeal& deal) {
     const auto within = [](int amount, int fewest, int most) { return amount >= fewest && amount <= most; };
     const bool stars = fixedStars() ? deal.stars == *fixedStars() : within(deal.stars, fewestStars, mostStars);
-    return stars && within(deal.coins, fewestCoins, mostCoins) && within(deal.diamonds, fewestDiamonds, mostDiamonds);
+    const bool multiplier = deal.multiplier == 0 || within(deal.multiplier, 1, mostChestsSaved);
+    return stars && multiplier && within(deal.coins, fewestCoins, mostCoins) &&
+           within(deal.diamonds, fewestDiamonds, mostDiamonds);
 }
 
 void SpinChest::PlaySoundOpenChest() {
@@ -85,7 +92,8 @@ void SpinChest::Collect() {
     // Only now, so that a chest which was opened and never collected still holds its silver card.
     if (dealtSilver_)
         SilverCharacterHowLong.set(saturatingAdd(player.CantidadDeCofresCobrados(), chestsBetweenSilvers));
-    player.SetCountChestSaved(0);
+    // A chest saved after this one was shown was not among those it paid for: it waits on the bar for the next.
+    player.SetCountChestSaved(std::max(savedChests() - howCharactersPay, 0));
     player.SetOnlyGoToCollect(0);
     // Later sessions were climbed when the chest was saved or sent to be collected.
     if (!chestsCanBeSaved()) player.SubirSession();

@@ -43,6 +43,9 @@ TotalRow addTotalRow(Object& totals, Object& extras, Picture heap, int line) {
                   {.at = {142, y}, .size = {124, 60}})};
 }
 
+// The last row of the totals has sprung into place by then.
+constexpr Seconds resultRisesIn = 0.75s;
+
 void addTotals(Object& body, BonusManager& manager, DobleBonusManager& meter) {
     constexpr Vec2 column{-220, 10};
     Object& totals = group(body, "Totals", {.at = column});
@@ -97,6 +100,7 @@ void addResultPopup(Object& root, BonusManager& manager) {
         control->hide();
         pulse(*control, 0.04f);
     }
+    meter.resultRisesIn = resultRisesIn;
     manager.popUpFinish = panel.root;
 }
 

@@ -40,6 +40,7 @@ void Bonus::ActivarBonus(int count) {
     countPerfectBonus = 0;
     countMaximumPerfectBonus = rules.timed ? rules.perfectCount : m_CantidadDeToques;
     takenUp_.reset();
+    phase_ = BonusInPlay::Phase::playing;
     length_ = playTime();
     if (watchEgypt) watchEgypt->SetTotalTimes(thisGame == Egypt ? m_CantidadDeToques : 1);
     bonusManager->ActivePopUpInicio();
@@ -48,18 +49,41 @@ void Bonus::ActivarBonus(int count) {
 void Bonus::takeUpBonus(const BonusInPlay& played) {
     LoadAndSpawn(resource);
     bonusManager->SetBonusMain(*this);
-    playSound(GameSounds::bonusStarting);
 
     const BonusRules rules = rulesOf(thisGame);
     m_CantidadDeToques = played.picksLeft;
     tally_ = played.shown();
     countPerfectBonus = played.wins;
-    countMaximumPerfectBonus = rules.timed ? rules.perfectCount : played.wins + played.picksLeft;
+    // Every pick granted counts, also a windmill stopped out of line before the game was closed.
+    countMaximumPerfectBonus = rules.timed ? rules.perfectCount : played.donePicks() + played.picksLeft;
     takenUp_ = played;
+    phase_ = BonusInPlay::Phase::playing;
     length_ = rules.timed ? Seconds(static_cast<float>(played.millisecondsLeft) / 1000.f) : 0s;
+    if (played.playIsOver(thisGame)) return comeBackAsResult(played);
+    playSound(GameSounds::bonusStarting);
     const int turns = std::max(static_cast<int>(std::lround(length_ / timePerPick)), 1);
     if (watchEgypt) watchEgypt->SetTotalTimes(thisGame == Egypt ? turns : 1);
     bonusManager->ActivePopUpInicio();
+}
+
+// A game whose play was over when it was closed has nothing more to play: the playfield comes back as it was left, and
+// the game goes on to its verdict and its result, counting only what it had not counted yet.
+void Bonus::comeBackAsResult(const BonusInPlay& played) {
+    m_CantidadDeToques = 0;
+    length_ = 0s;
+    perfect_ = played.perfect(thisGame);
+    OffSlot();
+    configurePicks();
+    theGame->show();
+    backgroundBonusGame->show();
+    startedAt_ = gameTime();
+    if (played.phase == BonusInPlay::Phase::judged) {
+        phase_ = BonusInPlay::Phase::judged;
+        return FinalScreen(0s);
+    }
+    phase_ = perfect_ ? BonusInPlay::Phase::overPerfect : BonusInPlay::Phase::over;
+    keepInPlay();
+    TheGameFinished();
 }
 
 void Bonus::LoadAndSpawn(std::string_view currentPath) {
@@ -85,16 +109,23 @@ void Bonus::EmpezarBonus() {
     startTheme();
     if (rulesOf(thisGame).timed) keepTimeLeft();
     started.raise();
-    // A game left with nothing more to pick goes on to its result.
-    if (takenUp_ && m_CantidadDeToques <= 0) after(1s, [this] { TheGameFinished(); });
 }
 
 void Bonus::configurePicks() {
     if (!takenUp_) return ConfiguroLosPremiosQueVanAPagar();
+    std::size_t shownAgain = 0;
     for (std::size_t index = 0; index < diamantesGO.size(); ++index) {
         const BonusInPlay::Hidden& hidden = takenUp_->picks[index];
-        diamantesGO[index]->ConfigurePrize(hidden.prize.coins, hidden.prize.stars, hidden.prize.diamonds, *this);
-        diamantesGO[index]->takeUp(hidden.state);
+        Diamante& pick = *diamantesGO[index];
+        pick.ConfigurePrize(hidden.prize.coins, hidden.prize.stars, hidden.prize.diamonds, *this);
+        pick.takeUp(hidden.state);
+        // Where the picks appear one by one and drift away, one won before shows its prize again as it drifts off,
+        // from one of the places where they appear.
+        if (hidden.state != BonusInPlay::Pick::won || !rulesOf(thisGame).spawned || !spawner) continue;
+        if (spawner->pointOfSpawm.empty()) continue;
+        pick.object().setWorldPosition(
+            spawner->pointOfSpawm[shownAgain++ % spawner->pointOfSpawm.size()]->worldPosition());
+        pick.object().show();
     }
 }
 
@@ -114,8 +145,8 @@ void Bonus::keepTimeLeft() {
 
 void Bonus::keepInPlay(Seconds ahead) const {
     if (!GameData::data->recordsFeatures()) return;
-    BonusInPlay played{.picksLeft = m_CantidadDeToques, .wins = countPerfectBonus};
-    if (rulesOf(thisGame).timed) {
+    BonusInPlay played{.picksLeft = m_CantidadDeToques, .wins = countPerfectBonus, .phase = phase_};
+    if (rulesOf(thisGame).timed && phase_ == BonusInPlay::Phase::playing) {
         const double left = length_.count() - (gameTime() - startedAt_) - ahead.count();
         played.millisecondsLeft = std::max(static_cast<int>(left * 1000), 0);
     }
@@ -177,16 +208,27 @@ void Bonus::timeOut() {
         host().BonusEgyptExplicationTimeOut();
     }
     m_CantidadDeToques = 0;
+    endPlay();
     after(2s, [this] { TheGameFinished(); });
+}
+
+// No touch counts any more: the verdict is kept with the game, so that a game closed before its result is judged by
+// what was played.
+void Bonus::endPlay() {
+    perfect_ = WasAPerfectBonus();
+    phase_ = perfect_ ? BonusInPlay::Phase::overPerfect : BonusInPlay::Phase::over;
+    keepInPlay();
 }
 
 void Bonus::CargoPremios(int money, int stars, int diamonds) {
     addToTally({.coins = money, .stars = stars, .diamonds = diamonds});
     if (money != 0 || stars != 0 || diamonds != 0) ++countPerfectBonus;
     if (rulesOf(thisGame).timed) return keepInPlay(clockKept_.pending() ? clockKeptEvery : 0s);
-    --m_CantidadDeToques;
-    keepInPlay();
-    if (m_CantidadDeToques > 0) return sayPicksLeft();
+    if (--m_CantidadDeToques > 0) {
+        keepInPlay();
+        return sayPicksLeft();
+    }
+    endPlay();
     host().FelicitarUsuario();
     after(1s, [this] { TheGameFinished(); });
 }
@@ -206,8 +248,11 @@ void Bonus::addToTally(const Prize& prize) {
 }
 
 void Bonus::TheGameFinished() {
-    if (!WasAPerfectBonus()) return FinalScreen(0s);
+    if (!perfect_) return FinalScreen(0s);
+    // Counted in the frame that shows the banner, and the game kept as counted.
     profile().slotGoals->SaveNewGoalDone(machineGoal::perfectBonus, profile().CurrentPageSlotGoals());
+    phase_ = BonusInPlay::Phase::judged;
+    keepInPlay();
     perfectBonus->ActivePerfectBonus();
     FinalScreen(2s);
 }

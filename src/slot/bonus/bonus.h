@@ -56,6 +56,8 @@ private:
     void sayPicksLeft() const;
     void stopSpawning();
     void timeOut();
+    void endPlay();
+    void comeBackAsResult(const BonusInPlay& played);
     void TheGameFinished();
     bool WasAPerfectBonus();
     void FinalScreen(Seconds waitTime);
@@ -72,6 +74,8 @@ private:
     Ref<BonusManager> bonusManager;
     Prize tally_;
     int countPerfectBonus = 0, countMaximumPerfectBonus = 0;
+    bool perfect_ = false;  // the verdict, once the play is over
+    BonusInPlay::Phase phase_ = BonusInPlay::Phase::playing;
     std::optional<BonusInPlay> takenUp_;  // the game left in the middle that this one takes up
     Seconds length_{};                    // that a timed game lasts from its start
     Wait clockKept_;                      // the next store of a timed game's time left

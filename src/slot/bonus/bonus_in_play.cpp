@@ -1,7 +1,9 @@
 #include "slot/bonus/bonus_in_play.h"
 
 #include <algorithm>
+#include <array>
 #include <sstream>
+#include <string_view>
 
 namespace vellorin {
 namespace {
@@ -18,7 +20,23 @@ bool possible(const Prize& prize, const BonusRules& rules, int stake) {
     return coins && diamonds && prize.stars == 0;
 }
 
+// The words that follow the picks for a game whose play is over; none for one that goes on.
+constexpr std::array<std::string_view, 4> phaseWords{"", "over", "perfect", "judged"};
+
 }  // namespace
+
+bool BonusInPlay::playIsOver(PocketsGames game) const {
+    if (phase != Phase::playing) return true;
+    return rulesOf(game).timed ? millisecondsLeft <= 0 : picksLeft <= 0;
+}
+
+bool BonusInPlay::perfect(PocketsGames game) const {
+    if (phase != Phase::playing) return phase != Phase::over;
+    const BonusRules rules = rulesOf(game);
+    if (rules.perfectCount > 0) return wins == rules.perfectCount;
+    // Every pick granted (or, where they appear one by one, every one that appeared) was won.
+    return wins == donePicks() + (rules.timed ? 0 : picksLeft);
+}
 
 Prize BonusInPlay::shown() const {
     Prize total;
@@ -42,6 +60,7 @@ std::string BonusInPlay::text() const {
         out << ' ' << pick.prize.coins << ' ' << pick.prize.stars << ' ' << pick.prize.diamonds << ' '
             << static_cast<int>(pick.state);
     }
+    if (phase != Phase::playing) out << ' ' << phaseWords[static_cast<std::size_t>(phase)];
     return out.str();
 }
 
@@ -63,7 +82,12 @@ std::optional<BonusInPlay> BonusInPlay::read(std::string_view text, PocketsGames
         played.picks.push_back(pick);
     }
     std::string rest;
-    if (in >> rest) return std::nullopt;
+    if (in >> rest) {
+        const auto word = std::ranges::find(phaseWords, rest);
+        if (rest.empty() || word == phaseWords.end()) return std::nullopt;
+        played.phase = static_cast<Phase>(word - phaseWords.begin());
+        if (in >> rest) return std::nullopt;
+    }
     const int done = static_cast<int>(pickCount) - played.openPicks();
     played.wins = std::clamp(played.wins, 0, done);
     played.picksLeft = std::clamp(played.picksLeft, 0, rules.timed ? static_cast<int>(pickCount) : played.openPicks());

@@ -1,7 +1,9 @@
 // A bonus game that has begun and whose result has not been shown yet, as it is stored: what every pick hides and
-// whether it is done, the picks left (or, in a timed game, the picks granted), the wins so far and the time left. The
-// game stores it when it draws its prizes and again in the frame of each pick, so a game closed in the middle is taken
-// up again, at the next visit to its machine, with the prizes it had drawn, and what it had shown is not shown again.
+// whether it is done, the picks left (or, in a timed game, the picks granted), the wins so far, the time left and
+// whether its play is over. The game stores it when it draws its prizes, again in the frame of each pick, in the frame
+// its play ends with the verdict on it, and in the frame that counts a perfect game. So a game closed in the middle is
+// taken up again, at the next visit to its machine, with the prizes it had drawn, and what it had shown is not shown
+// again; one closed after its play was over comes back as its result, and nothing it counted is counted twice.
 #pragma once
 
 #include <optional>
@@ -14,6 +16,8 @@ namespace vellorin {
 
 struct BonusInPlay {
     enum class Pick { open, won, missed };
+    // Its play goes on; it is over, not perfect or perfect and not yet counted as such; or it has been counted perfect.
+    enum class Phase { playing, over, overPerfect, judged };
     struct Hidden {
         Prize prize;
         Pick state = Pick::open;
@@ -23,9 +27,15 @@ struct BonusInPlay {
     int picksLeft = 0;
     int wins = 0;
     int millisecondsLeft = 0;  // of a timed game
+    Phase phase = Phase::playing;
 
     Prize shown() const;  // what the picks already won have shown
     int openPicks() const;
+    int donePicks() const { return static_cast<int>(picks.size()) - openPicks(); }
+    // Whether nothing is left to play: also a game stored before its last moments as one playing.
+    bool playIsOver(PocketsGames game) const;
+    // Of a game whose play is over: whether it was perfect, from what it stored.
+    bool perfect(PocketsGames game) const;
 
     std::string text() const;
     // Reads what a game of this kind, with this many picks and at this stake, can have stored; anything else, as a

@@ -1,6 +1,8 @@
 // The reward of a full double-bonus meter: five face-down cards, of which the player picks one. All five are then
 // turned over, and the chest closes by itself. It pays nothing: the picked prize goes back to the bonus game on screen,
-// at the pick, so that a game closed before the chest is owed it.
+// at the pick, so that a game closed before the chest is owed it. The hand is kept from the frame of the deal to that
+// of the pick (see dealt_chests.h): a game closed on it brings the chest back, with the same hand, when its machine is
+// next entered, and that chest, with no bonus game behind it, pays the prize itself.
 #pragma once
 
 #include <array>
@@ -39,6 +41,8 @@ public:
     void Collect();
 
     void start() override;
+    // Whether a chest of this machine was dealt and not picked from, as when the game was closed on its hand.
+    static bool dealtIn(Slots machine);
 
 private:
     void announce(std::size_t card);
@@ -47,6 +51,9 @@ private:
 
     std::array<int, cardCount> prizes_{};
     std::optional<std::size_t> pickedCard_;
+    Slots machine_ = Slots::None;
+    bool alone_ = false;  // brought back with no bonus game behind it
+    bool prizeOwed_ = false;
 };
 
 }  // namespace vellorin

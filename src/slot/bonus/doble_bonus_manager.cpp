@@ -50,7 +50,8 @@ void DobleBonusManager::B_CheckAndActive() {
     }
     index = 0;
     after(1s, [this] { ActiveThis(); });
-    if (currentDobleBonus < lampCount) butonCollect->show();
+    // Not before the result has risen into place, so that a touch meant for the playfield cannot dismiss it unseen.
+    if (currentDobleBonus < lampCount) after(resultRisesIn, [this] { butonCollect->show(); });
 }
 
 void DobleBonusManager::ActiveThis() {

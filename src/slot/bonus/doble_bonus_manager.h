@@ -23,6 +23,7 @@ public:
     Ref<Object> resultDobleBonus;         // shows what the chest added
     Ref<Label> diamantExtra, moneyExtra, starExtra;
     Seconds timeConfigurable = 0.3s;  // the nth lamp lights n times this after the one before
+    Seconds resultRisesIn{};          // that the result takes to come into place; its collect waits for it
 
     void b_PayDobleBonus();
     // A card of the chest was picked: its prize joins the game's winnings, and the meter empties, in the same frame.
