@@ -128,6 +128,8 @@ public:
     void ChallengeFinishSpinNoWin();
     void loseChallenge();
     void ChallengeEndBlockSpins();
+    // A challenge that a closed game left on its result comes back to it.
+    void challengeTakenUpDecided(bool won);
     bool challengeDecided() const { return challengeWin || !challengeModeOn; }
 
 private:
