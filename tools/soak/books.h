@@ -51,6 +51,18 @@ struct Dealt {
     std::map<std::string, std::string> picks;               // the card picked, by the kind of chest
 };
 
+// A challenge whose fee has been paid, as the player last saw it. It is owed until its result has shown, and a restart
+// must bring it back as it stood: its introduction, its money bar and its clock, its last spin or its result.
+struct ChallengeSeen {
+    enum class Stage { introduction, running, lastSpin, won, lost };
+    Stage stage = Stage::introduction;
+    long long counted = 0;  // on its money bar
+    int secondsLeft = 0;    // on its clock
+    bool rematch = false;   // it was paid for from the result of the one before
+
+    bool decided() const { return stage == Stage::won || stage == Stage::lost; }
+};
+
 // These outlast a run of the game.
 struct Books {
     bool audited = true;        // off for a profile that has been tampered with; then only spins are counted
@@ -59,6 +71,7 @@ struct Books {
     Goods shown;                // won on the screen of a bonus game or its chest, and not held yet
     std::map<Slots, Features> owed;
     Dealt dealt;
+    std::optional<ChallengeSeen> challenge;
     int welcomeChests = 0;
     bool introductionOwed = false;  // put off by features that a newcomer's first visit offered again
     long long spinChestsDue = 0;

@@ -14,6 +14,7 @@
 #include "slot/bonus/bonus.h"
 #include "slot/free_games.h"
 #include "slot/game_data.h"
+#include "soak/challenges.h"
 #include "soak/monkey.h"
 #include "soak/trials.h"
 
@@ -43,8 +44,16 @@ enum class Moment {
     welcomeChestPicked,
     challengeFreeGames,
     bonusGamePicked,
+    // A challenge whose fee has been taken: in the lobby after its accept, in its introduction, with its clock
+    // running, in its last spin, on its result, and after a rematch's fee before it begins.
+    challengeAccepted,
+    challengeIntroduction,
+    challengeClock,
+    challengeLastSpin,
+    challengeResult,
+    challengeRematch,
 };
-constexpr int momentCount = 13;
+constexpr int momentCount = 19;
 constexpr int featureMoments = static_cast<int>(Moment::bonusGame);
 
 bool showsChest(std::string_view screen) {
@@ -53,6 +62,10 @@ bool showsChest(std::string_view screen) {
 
 bool picked(const Books& books, std::string_view kind) {
     return books.dealt.picks.contains(std::string(kind));
+}
+
+bool challengeIn(ChallengeSeen::Stage stage, const Books& books) {
+    return books.challenge && books.challenge->stage == stage && challengePanel();
 }
 
 // `step`: of the spin chest, the awards on show; of a bought character chest, 1 once a card is picked.
@@ -95,6 +108,18 @@ bool holds(Moment moment, int step, const Sitting& sitting) {
         case Moment::bonusGamePicked:
             return data && data->bonus->theGame->activeSelf() && books.owed.contains(profile().currentSlot) &&
                    books.owed.at(profile().currentSlot).picksMade > 0;
+        case Moment::challengeAccepted:
+            return !data && books.challenge && books.challenge->stage == ChallengeSeen::Stage::introduction;
+        case Moment::challengeIntroduction:
+            return challengeIn(ChallengeSeen::Stage::introduction, books);
+        case Moment::challengeClock:
+            return challengeIn(ChallengeSeen::Stage::running, books);
+        case Moment::challengeLastSpin:
+            return challengeIn(ChallengeSeen::Stage::lastSpin, books);
+        case Moment::challengeResult:
+            return books.challenge && books.challenge->decided() && challengePanel();
+        case Moment::challengeRematch:
+            return books.challenge && books.challenge->rematch;
     }
     return false;
 }
@@ -270,6 +295,12 @@ void playKilled(Age age, std::uint64_t seed, int times, Kills& kills, Coverage& 
         kills.afterTheWelcomePick += moment == Moment::welcomeChestPicked;
         kills.inChallengeFreeGames += moment == Moment::challengeFreeGames;
         kills.afterBonusPicks += moment == Moment::bonusGamePicked;
+        kills.afterAChallengesAccept += moment == Moment::challengeAccepted;
+        kills.inAChallengesIntroduction += moment == Moment::challengeIntroduction;
+        kills.withAChallengesClockRunning += moment == Moment::challengeClock;
+        kills.inAChallengesLastSpin += moment == Moment::challengeLastSpin;
+        kills.onAChallengesResult += moment == Moment::challengeResult;
+        kills.afterARematchsFee += moment == Moment::challengeRematch;
 
         Sitting sitting(data.path(), launch, coverage, books);
         sitting.run([&] { Player(sitting, launch.seed).findWayOn(); });

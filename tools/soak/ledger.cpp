@@ -198,6 +198,7 @@ void Ledger::audit() {
     coinsDue_ = 0;
     if (!delivered) payShown(gained);
     claims_.audit(gained);
+    challenges_.audit(game_, gained);
     dealt_.audit(game_, gained);
     meters_.audit(game_, gained, books_.shown, delivered, heard);
 }
@@ -389,6 +390,7 @@ void Ledger::bookSpin() {
         fail("the newcomer's introduction put off by features offered again never came: a paid spin in " + machine +
              " came first");
     }
+    if (const auto lost = challenges_.paidSpin()) fail(*lost);
     ++books_.paidSpins;
     multiplier_ = GameData::data->ActualApuesta();
     coinsDue_ -= stakeAtLowestBet * multiplier_;
@@ -452,7 +454,10 @@ void Ledger::auditMachine(long long coinsGained) {
         const int price = tuning::linePrice(static_cast<int>(line));
         coinsDue_ -= profile().VIPPasaporte() && coinsGained == coinsDue_ - price / 2 ? price / 2 : price;
     }
-    if (profile().challenges->playingChallenge && coinsGained == coinsDue_ - rematchFee) return;
+    if (profile().challenges->playingChallenge && coinsGained == coinsDue_ - rematchFee) {
+        challenges_.rematchPaid();
+        return;
+    }
     // The game may book a win a moment before the spin ends.
     if (coinsGained > coinsDue_ && !GameData::data->spinMachine->reelsTurning()) bookLineWins();
     if (coinsGained != coinsDue_) {

@@ -8,6 +8,7 @@
 
 #include "playtest/driver.h"
 #include "profile/slot.h"
+#include "soak/challenges.h"
 #include "soak/claims.h"
 #include "soak/dealt.h"
 #include "soak/meters.h"
@@ -16,7 +17,8 @@ namespace vellorin::soak {
 
 class Ledger : private Tracked {
 public:
-    Ledger(Driver& game, Books& books) : game_(game), books_(books), claims_(books), dealt_(books) {}
+    Ledger(Driver& game, Books& books)
+        : game_(game), books_(books), claims_(books), dealt_(books), challenges_(books) {}
 
     // To be called after every frame. Throws Fault.
     void audit();
@@ -49,6 +51,7 @@ private:
     Books& books_;
     ClaimAudit claims_;
     DealtChests dealt_;
+    ChallengeAudit challenges_;
     MeterAudit meters_;
     Ref<Tracked> machine_;
     Ref<Object> sheet_, doubleBonusChest_, extraPower_;

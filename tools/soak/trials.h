@@ -24,6 +24,8 @@ struct Kills {
     int inABonusGame = 0, inADoubleBonusChest = 0, inFreeGames = 0, inTheWelcomeChest = 0;
     int inASpinChest = 0, inALineChest = 0, inACharacterChest = 0, afterTheWelcomePick = 0, inChallengeFreeGames = 0,
         afterBonusPicks = 0;
+    int afterAChallengesAccept = 0, inAChallengesIntroduction = 0, withAChallengesClockRunning = 0,
+        inAChallengesLastSpin = 0, onAChallengesResult = 0, afterARematchsFee = 0;
 };
 
 // One profile is played by the monkey in a process of its own, which is killed `times` times. After each kill the store

@@ -34,9 +34,12 @@ void ChallengeGame::takeUp(const ChallengeInPlay& played) {
     barMoney->object().show();
     barTime->object().show();
     barMoney->takeUp(played.counted);
-    barTime->takeUp(played.phase == running ? played.ticksGone : profile().challenges->totalTicks());
+    // A clock stored ahead may have reached its end.
+    const int total = profile().challenges->totalTicks();
+    const ChallengeInPlay::Phase phase = played.phase == running && played.ticksGone >= total ? lastSpin : played.phase;
+    barTime->takeUp(phase == running ? played.ticksGone : total);
     running_ = true;
-    switch (played.phase) {
+    switch (phase) {
         case running:
             ManagerSounds::instance->PlayBackgroundMusic();
             data.ChallengeModeActiveTime();
