@@ -118,6 +118,15 @@ inline std::string bonusInPlay(Slots machine, int record = 0) {
     return owedRecord("bonusInPlay", machine, record);
 }
 
+// The running total of the record's free games, as their result will show it.
+inline std::string freeGamesWon(Slots machine, int record = 0) {
+    return owedRecord("freeGamesWon", machine, record);
+}
+// A spin of the machine that is paid for and has not shown its result (see slot/spin_in_play.h).
+inline std::string spinInPlay(Slots machine) {
+    return joined("spinInPlay", nameOf(machine));
+}
+
 // The keys of each machine's progress are in its row, in profile/machines.h.
 
 }  // namespace vellorin::keys

@@ -73,12 +73,17 @@ CardInfo* SpecificResult::findCard(std::string_view identifier) const {
     return nullptr;
 }
 
+void SpecificResult::beginSpin(const Grid* takenUp) {
+    spinGrid_.reset();
+    const Grid decided = takenUp ? *takenUp : currentGrid();
+    spinGrid_ = decided;
+}
+
 const Grid& SpecificResult::currentGrid() {
+    if (spinGrid_) return *spinGrid_;
     if (freeGamesRunning && freeGamesRunning()) {
-        if (!freeSpinGrid_) {
-            freeSpinGrid_ = listResultsFreeGames.at(static_cast<std::size_t>(randomRange(0, freeGameGridCount)));
-        }
-        return *freeSpinGrid_;
+        spinGrid_ = *listResultsFreeGames.at(static_cast<std::size_t>(randomRange(0, freeGameGridCount)));
+        return *spinGrid_;
     }
     // A challenge counts on past the end of the session, and the script starts over.
     int spin = profile().currentTiros();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -21,8 +22,10 @@ public:
 
     void start() override;
 
-    // The machine calls this as each spin starts, before any reel asks, so that a free spin gets a grid of its own.
-    void beginSpin() { freeSpinGrid_ = nullptr; }
+    // The machine calls this as each spin starts, before any reel asks, and the spin's grid is decided then: the one
+    // given (a spin that a closed game left unsettled), or else the script's. What it decided is `spinGrid()`.
+    void beginSpin(const Grid* takenUp = nullptr);
+    const Grid& spinGrid() { return currentGrid(); }
 
     // The symbol on which a cell stops in the current spin.
     CardInfo& GetSpecificCard(int row, int reel);
@@ -45,9 +48,9 @@ private:
     void addTanda(int tanda);
 
     GridList listResultsFreeGames;
-    GridList resultsSessionX;  // the session list, indexed by the spin counter
-    GridList allResults;       // the pool of the random sessions
-    const Grid* freeSpinGrid_ = nullptr;
+    GridList resultsSessionX;       // the session list, indexed by the spin counter
+    GridList allResults;            // the pool of the random sessions
+    std::optional<Grid> spinGrid_;  // of the spin under way
 };
 
 }  // namespace vellorin

@@ -31,6 +31,8 @@ void CheckAwards::Check(const Grid& grid) {
         GameManager::gameManager->FinishSpinPerdioPremio();
         data.ChallengeFinishSpinNoWin();
     }
+    // What the spin has won is owed or stored now, in this frame.
+    data.spinSettled();
 }
 
 void CheckAwards::checkScatters(const Grid& grid) {

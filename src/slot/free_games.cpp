@@ -10,8 +10,8 @@ void FreeGames::ActivarTirosGratis(int totalAwardGame, int count) {
     award(totalAwardGame, count, count + profile().ExtraGamesMaquinaActual);
 }
 
-void FreeGames::resumeTirosGratis(int spinsLeft) {
-    award(0, spinsLeft, spinsLeft);
+void FreeGames::resumeTirosGratis(int spinsLeft, int wonSoFar) {
+    award(wonSoFar, spinsLeft, spinsLeft);
 }
 
 void FreeGames::award(int total, int shownCount, int spins) {

@@ -40,8 +40,8 @@ public:
 
     // Awards a series for `count` scatters. What their spin won is the start of the total.
     void ActivarTirosGratis(int totalAwardGame, int count);
-    // Offers again a series that a closed game left with these spins to play.
-    void resumeTirosGratis(int spinsLeft);
+    // Offers again a series that a closed game left with these spins to play, and what it had won.
+    void resumeTirosGratis(int spinsLeft, int wonSoFar);
     void StartFreeGames();
     // Shows the result.
     void FinishFreeGames();

@@ -80,6 +80,49 @@ bool GameData::RestBet() {
     return true;
 }
 
+// ---- The spin in play
+
+const Grid* GameData::freeSpinLeft() {
+    freeSpinLeft_.reset();
+    if (!salioTirosGratis || GameManager::gameManager->challengeMode) return nullptr;
+    freeSpinLeft_ = SpinInPlay::of(profile().currentSlot);
+    if (freeSpinLeft_ && freeSpinLeft_->free && freeSpinLeft_->record == featureRecord()) return &freeSpinLeft_->grid;
+    freeSpinLeft_.reset();
+    return nullptr;
+}
+
+// A challenge's spin is not stored: the challenge ends with the game.
+void GameData::keepSpinInPlay(const Grid& grid) {
+    spinKept_ = !GameManager::gameManager->challengeMode && recordsFeatures();
+    if (!spinKept_) return;
+    SpinInPlay::keep(profile().currentSlot,
+                     {.multiplier = interApuesta, .record = featureRecord(), .free = salioTirosGratis, .grid = grid});
+}
+
+void GameData::spinThemed(const Grid& grid) {
+    if (!spinKept_) return;
+    std::optional<SpinInPlay> spin = SpinInPlay::of(profile().currentSlot);
+    if (!spin) return;
+    spin->themed = true;
+    spin->grid = grid;
+    SpinInPlay::keep(profile().currentSlot, *spin);
+}
+
+void GameData::spinSettled() {
+    if (std::exchange(spinKept_, false)) SpinInPlay::strikeOff(profile().currentSlot);
+}
+
+// Its stake was taken, and its spin counted, in the frame in which it started.
+bool GameData::takeUpSpinInPlay() {
+    const std::optional<SpinInPlay> spin = SpinInPlay::of(profile().currentSlot);
+    if (!spin || spin->free || spin->record != featureRecord()) return false;
+    interApuesta = spin->multiplier;
+    booked_ = {};
+    spinKept_ = true;
+    spinMachine->takeUp(spin->grid, spin->themed);
+    return true;
+}
+
 // ---- The evaluation
 
 void GameData::Clear() {
@@ -140,11 +183,15 @@ void GameData::ShowPayInYOUWON() {
         GameManager::gameManager->PutCharacterCelebreiting();
     }
     if (freeGames->onFreeGames) {
-        freeGames->currentAward += totalAward;
+        freeGames->currentAward = saturatingAdd(freeGames->currentAward, totalAward);
         // This free spin's win is owed now, and the spin is played.
         if (recordsFeatures()) {
             OwedFeatures::keepFreeSpins(profile().currentSlot, featureRecord(), freeGames->cantidadTirosGratis);
+            OwedFeatures::keepSeriesWon(profile().currentSlot, featureRecord(), freeGames->currentAward);
         }
+    } else if (salioTirosGratis && recordsFeatures()) {
+        // The series' total begins with what the spin that won it has won.
+        OwedFeatures::keepSeriesWon(profile().currentSlot, featureRecord(), profile().owedCoins());
     }
 
     interruptWin();
@@ -255,6 +302,7 @@ bool GameData::offerOwedFeatures() {
     const OwedFeatures owed = OwedFeatures::of(profile().currentSlot);
     interApuesta = owed.multiplier;
     freeSpinsOwed_ = owed.freeSpins;
+    seriesWon_ = owed.seriesWon;
     salioTirosGratis = owed.freeSpins > 0;
     bonusToTakeUp_ = BonusInPlay::read(owed.bonusInPlay, bonus->thisGame, bonus->diamantesGO.size(), CurrentBET());
     // What no game can have stored is cut away; what it had shown has been paid.
@@ -269,7 +317,7 @@ bool GameData::offerOwedFeatures() {
 
 void GameData::startFreeGames() {
     if (freeSpinsOwed_ > 0) {
-        freeGames->resumeTirosGratis(std::exchange(freeSpinsOwed_, 0));
+        freeGames->resumeTirosGratis(std::exchange(freeSpinsOwed_, 0), std::exchange(seriesWon_, 0));
     } else {
         freeGames->ActivarTirosGratis(profile().owedCoins(), cantidadTirosGratis);
     }
@@ -294,6 +342,7 @@ void GameData::FreeGames_FreeGamesFinished(int totalFreeGamesAward) {
     guiManager->DesbloqAllButtons();
     freeGames->FreeGamesFinished.leave(*this);
     salioTirosGratis = false;
+    if (recordsFeatures()) OwedFeatures::keepSeriesWon(profile().currentSlot, featureRecord(), 0);
     totalAward = totalFreeGamesAward;
     finishFeature();
 }

@@ -15,6 +15,7 @@
 #include "platform/behaviour.h"
 #include "slot/bets.h"
 #include "slot/bonus/bonus_in_play.h"
+#include "slot/spin_in_play.h"
 
 namespace vellorin {
 
@@ -64,6 +65,19 @@ public:
     bool Spin();
     // Takes the stake, if the balance covers it. Free spins cost nothing.
     bool RestBet();
+
+    // ---- The spin in play (see spin_in_play.h)
+
+    // The grid of a free spin that a closed game left unsettled, for the series' next spin to show; else none.
+    const Grid* freeSpinLeft();
+    // Stores the spin that starts, in the frame that takes its stake.
+    void keepSpinInPlay(const Grid& grid);
+    // The theme's scenery has turned its wilds: the spin is stored with the grid that is evaluated.
+    void spinThemed(const Grid& grid);
+    // Its result is owed or stored: the spin is struck off.
+    void spinSettled();
+    // Brings back a paid spin that a closed game left unsettled in this machine, and answers whether there was one.
+    bool takeUpSpinInPlay();
 
     // ---- The evaluation. A grid that is evaluated again wins only what its spin has not won yet.
 
@@ -172,6 +186,9 @@ private:
     bool bonusRunning_ = false;
     bool freeSpinRunning_ = false;
     int freeSpinsOwed_ = 0;  // the spins left of a series taken up again
+    int seriesWon_ = 0;      // and what it had won
+    std::optional<SpinInPlay> freeSpinLeft_;
+    bool spinKept_ = false;  // the spin under way is stored
     bool counting_ = false;  // also during the short wait before the count-up
     int from = 0, to = 0;
     float CurrentTime = 0;  // since the count-up's last step

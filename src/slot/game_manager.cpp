@@ -38,7 +38,7 @@ void GameManager::start() {
     device().setFrameRate(60, false);
     device().keepScreenAwake(false);
 
-    if (!challengeMode) GameData::data->offerOwedFeatures();
+    if (!challengeMode && !GameData::data->takeUpSpinInPlay()) GameData::data->offerOwedFeatures();
     StartConfigureTheLobby();
     currentTiro = profile().currentTiros();
     CheckTutoReclaimReward();
@@ -78,12 +78,22 @@ void GameManager::StartSpin() {
     if (keys::introductionPutOff.get() && !GameData::data->salioTirosGratis) keys::introductionPutOff.set(false);
     profile().SumarUnTiro();
     currentTiro = profile().currentTiros();
-    SpecificResult::instance->beginSpin();
+    SpecificResult::instance->beginSpin(GameData::data->freeSpinLeft());
+    GameData::data->keepSpinInPlay(SpecificResult::instance->spinGrid());
 
     ManagerSounds::instance->ResetBonus();
     withdrawPowerUps();
     blockTopBar();
     hintAccelerate();
+}
+
+void GameManager::resumeSpin() {
+    blockExtraPowerCharacterButton = true;
+    profile().SetSpining(true);
+    after(0s, [this] {
+        putHintsAway();
+        blockTopBar();
+    });
 }
 
 void GameManager::FinishSpin() {

@@ -67,6 +67,8 @@ public:
     // ---- The spin
 
     void StartSpin();
+    // A spin that a closed game left unsettled is back: it is counted already, and is played to its end.
+    void resumeSpin();
     void FinishSpin();
     // The spin has won nothing.
     void FinishSpinPerdioPremio();

@@ -1,6 +1,7 @@
 #include "slot/owed_features.h"
 
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "profile/user_data.h"
@@ -11,12 +12,15 @@ namespace vellorin {
 namespace {
 
 constexpr int mostScatters = static_cast<int>(cellCount);
+// A spin pays at most 27 lines of five wilds at x100, 1,350,000.
+constexpr long long mostSpinWon = 27LL * 500 * 100;
 
 void store(Slots machine, int record, const OwedFeatures& owed) {
     OwedFeatures::keepFreeSpins(machine, record, owed.freeSpins);
     OwedFeatures::keepBonus(machine, record, owed.bonusScatters);
     OwedFeatures::keepBet(machine, record, owed.multiplier);
     OwedFeatures::keepBonusInPlay(machine, record, owed.bonusInPlay);
+    OwedFeatures::keepSeriesWon(machine, record, owed.seriesWon);
 }
 
 }  // namespace
@@ -28,7 +32,10 @@ OwedFeatures OwedFeatures::of(Slots machine, int record) {
     return {.freeSpins = std::clamp(prefs().getInt(keys::freeGamesOwed(machine, record), 0), 0, mostFreeSpins),
             .bonusScatters = std::clamp(prefs().getInt(keys::bonusOwed(machine, record), 0), 0, mostScatters),
             .multiplier = stakeOf(multiplier) > 0 ? multiplier : 1,
-            .bonusInPlay = prefs().getString(keys::bonusInPlay(machine, record))};
+            .bonusInPlay = prefs().getString(keys::bonusInPlay(machine, record)),
+            // A series' total begins with the spin that won it.
+            .seriesWon = std::clamp(prefs().getInt(keys::freeGamesWon(machine, record), 0), 0,
+                                    static_cast<int>(std::min<long long>((mostFreeSpins + 1) * mostSpinWon, INT_MAX)))};
 }
 
 void OwedFeatures::keepFreeSpins(Slots machine, int record, int left) {
@@ -45,6 +52,10 @@ void OwedFeatures::keepBet(Slots machine, int record, int multiplier) {
 
 void OwedFeatures::keepBonusInPlay(Slots machine, int record, const std::string& game) {
     prefs().setString(keys::bonusInPlay(machine, record), game);
+}
+
+void OwedFeatures::keepSeriesWon(Slots machine, int record, int coins) {
+    prefs().setInt(keys::freeGamesWon(machine, record), coins);
 }
 
 int OwedFeatures::firstEmpty(Slots machine) {

@@ -22,6 +22,7 @@ struct OwedFeatures {
     int bonusScatters = 0;    // the "Bonus" symbols that won a game not yet begun; 0 for none
     int multiplier = 1;       // the bet of the spin that won them
     std::string bonusInPlay;  // a bonus game begun and not finished, as bonus_in_play.h stores it
+    int seriesWon = 0;        // what the free games have won so far, with the spin that won them
 
     bool any() const { return freeSpins > 0 || bonusScatters > 0 || !bonusInPlay.empty(); }
 
@@ -31,6 +32,7 @@ struct OwedFeatures {
     static void keepBonus(Slots machine, int record, int scatters);
     static void keepBet(Slots machine, int record, int multiplier);
     static void keepBonusInPlay(Slots machine, int record, const std::string& game);
+    static void keepSeriesWon(Slots machine, int record, int coins);
     // The first record that holds nothing, or -1 when every one holds something.
     static int firstEmpty(Slots machine);
     // Moves the records that hold something to the front, in their order, so that record 0 is the next to play.

@@ -5,6 +5,7 @@
 
 #include "profile/manager_sounds.h"
 #include "profile/user_data.h"
+#include "results/specific_result.h"
 #include "slot/check_awards.h"
 #include "slot/controls/buton_turbo.h"
 #include "slot/extra_functions/manager_extra_function_slot.h"
@@ -66,8 +67,30 @@ void Spin::Hilera_SrollAllHilerasFinished() {
     } else {
         // Its own wait is the older, so the grid comes back here and is evaluated before the spin ends.
         extraFunction->Active(grid);
+        GameData::data->spinThemed(ConverAllHilerastoMatrix());
     }
     WaitAndActiveSpinAgain(0s);
+}
+
+void Spin::takeUp(const Grid& grid, bool themed) {
+    buttonSpin->setInteractable(false);
+    GameManager::gameManager->resumeSpin();
+    spinTakenUp.raise();
+    after(takeUpTime, [this, grid, themed] {
+        for (std::size_t reel = 0; reel < reelCount; ++reel) {
+            for (const auto& card : todasLasHileras[reel]->movimientoDeLasCartas) {
+                card->ChangeThisCardToAEspecificCard(
+                    SpecificResult::instance->FindSpecificCard(grid, card->posicion, static_cast<int>(reel)));
+            }
+            // As the reels note what they stopped on: a symbol that the theme lacks shows as its stand-in.
+            for (std::size_t row = 0; row < rowCount; ++row) {
+                const auto [at, in] = std::pair{static_cast<int>(row), static_cast<int>(reel)};
+                AddWinnerExtras(in, at, SpecificResult::instance->FindSpecificCard(grid, at, in).ID);
+            }
+        }
+        if (extraFunction) extraFunction->extraFunctionFinished = themed;
+        Hilera_SrollAllHilerasFinished();
+    });
 }
 
 void Spin::holdForEvaluation() {

@@ -23,12 +23,17 @@ public:
     Ref<ButonTurbo> buttonTurbo;
     bool challengeEndBlockSpins = false;  // refuses every later spin of this visit
     EventList spinStarted, spinFinished;
+    EventList spinTakenUp;  // a spin that a closed game left unsettled is back, its reels stopped
 
     void start() override;
 
     void B_Spin() { B_ActiveRow(false, false); }
     // The one way in which a spin starts: by hand, automatically, or as a free spin.
     void B_ActiveRow(bool autoSpin, bool freeGames);
+
+    // Brings back a spin that a closed game left paid for and unsettled: its reels stopped on its grid, which is then
+    // evaluated as if they had just stopped. `themed` says that the theme's scenery has had its turn on the grid.
+    void takeUp(const Grid& grid, bool themed);
 
     void Turbo();
     void DesactiveTurbo();
@@ -49,6 +54,8 @@ public:
 private:
     void WaitAndActiveSpinAgain(Seconds time);
     void ActiveSpinAgain();
+
+    static constexpr Seconds takeUpTime = 0.5s;  // from the machine's start to the reels that stop
 
     bool turboActivaed = false;
     bool held_ = false;

@@ -193,6 +193,9 @@ TEST_F(Machine, AutoSpinWaitsOutFreeGamesAndStopsForWantOfCoins) {
     tap("FinishAll");
     waitUntil([] { return profile().Spining(); }, 5s);
     EXPECT_EQ(money(), purse - 2 * stake + tally);
+    // A spin once paid for is settled at the next visit, so this one ends here first.
+    tap("TouchButtonAutoSpin");
+    waitForStop();
 
     enter({{"money", stake}});
     cue([](const Grid& g) { return plain(g) && linePay(g) == 0; }, 2);

@@ -190,6 +190,20 @@ const Deception deceptions[]{
      spinInFruits,
      "1 series of free games won in FruitSlot (1 won in a challenge) were lost",
      {{keys::freeGamesOwed(Slots::FruitSlot), 3}, {keys::freeGamesOwed(Slots::FruitSlot, 1), 1}}},
+    // A paid spin cut short while its reels turned, which the game does not bring back.
+    {"PaidSpinLost",
+     {.spins = {{Slots::FruitSlot, {.multiplier = 2}}}},
+     [](Sitting&) {},
+     spinInFruits,
+     "a paid spin in FruitSlot cut short while its reels turned lost its stake"},
+    // A free spin cut short with two reels at rest on symbols that no grid holds, which the game draws anew.
+    {"FreeSpinDrawnAnew",
+     {.owed = {{Slots::FruitSlot, {.freeGames = 1}}},
+      .spins = {{Slots::FruitSlot, {.free = true, .reels = {"Zed Zed Zed ", "Zed Zed Zed "}}}}},
+     [](Sitting&) {},
+     spinInFruits,
+     "cut short came back on other reels",
+     {{keys::freeGamesOwed(Slots::FruitSlot), 2}}},
     // A newcomer past the spin at which the introduction comes of itself.
     {"IntroductionPutOff",
      {.introductionOwed = true},

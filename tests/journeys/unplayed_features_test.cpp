@@ -28,8 +28,8 @@ protected:
     static Bonus& bonus() { return *GameData::data->bonus; }
 };
 
-// Free games that a kill leaves unplayed, and then half played, are offered again at the bet that won them, and each
-// free spin is played and paid once.
+// Free games that a kill leaves unplayed, and then half played, are offered again at the bet that won them, each free
+// spin is played and paid once, and the series' result shows what the whole series won.
 TEST_F(UnplayedFeatures, FreeGamesLeftByAKillAreOfferedAgainAndEachSpinIsPlayedOnce) {
     enter({{"Bet_", "2"}});
     const Grid grid = cue([](const Grid& g) { return has(symbol::Free, g) && !has(symbol::Bonus, g); });
@@ -48,8 +48,10 @@ TEST_F(UnplayedFeatures, FreeGamesLeftByAKillAreOfferedAgainAndEachSpinIsPlayedO
     // Killed while the third spin turns: the two before it have paid.
     waitUntil([&] { return hasText("FREE GAMES " + std::to_string(spins - 2)); }, 60s);
     ASSERT_EQ(spinsEnded, 2);
-    EXPECT_EQ(shownWin(), 2 * tally);
-    due += shownWin();
+    // The series' total begins with what the spin that won it won, also when it is offered again.
+    const int wonBefore = 2 * linePay(grid) + 2 * tally;
+    EXPECT_EQ(shownWin(), wonBefore);
+    due += 2 * tally;
     restart();
     EXPECT_EQ(money(), due);
 
@@ -60,7 +62,8 @@ TEST_F(UnplayedFeatures, FreeGamesLeftByAKillAreOfferedAgainAndEachSpinIsPlayedO
     keepTally();
     waitUntil([&] { return game().tap("B_Spin"), hasControl("FinishAll"); }, 120s);
     EXPECT_EQ(spinsEnded, spins - 2);
-    EXPECT_TRUE(hasText(std::to_string(2 * tally)));
+    // Its result is the whole series' as played through, not only the spins after the restart.
+    EXPECT_TRUE(hasText(std::to_string(wonBefore + 2 * tally))) << screen();
     tap("FinishAll");
     wait(3s);
     EXPECT_EQ(money(), due + 2 * tally);

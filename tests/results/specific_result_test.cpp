@@ -55,9 +55,10 @@ protected:
         return grid;
     }
 
+    // As the machine starts a spin: it is counted, and then its grid is decided.
     static Grid spin() {
-        results().beginSpin();
         profile().SumarUnTiro();
+        results().beginSpin();
         return shown();
     }
 

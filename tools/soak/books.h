@@ -2,9 +2,11 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/preferences.h"
@@ -63,6 +65,18 @@ struct ChallengeSeen {
     bool decided() const { return stage == Stage::won || stage == Stage::lost; }
 };
 
+// A spin whose stake has been taken, or a free spin that has begun, and whose reels have not all been seen at rest
+// with the spin's end: it is owed as the reels that it started on, through any restart.
+struct SpinOwed {
+    int multiplier = 1;
+    bool free = false;
+    std::array<std::string, 5> reels;  // the symbols of each reel seen at rest, from the top; empty while it turns
+
+    bool allStopped() const {
+        return std::ranges::none_of(reels, [](const std::string& reel) { return reel.empty(); });
+    }
+};
+
 // These outlast a run of the game.
 struct Books {
     bool audited = true;        // off for a profile that has been tampered with; then only spins are counted
@@ -70,6 +84,7 @@ struct Books {
     std::vector<Goods> bought;  // and not delivered yet
     Goods shown;                // won on the screen of a bonus game or its chest, and not held yet
     std::map<Slots, Features> owed;
+    std::map<Slots, SpinOwed> spins;  // in play
     Dealt dealt;
     std::optional<ChallengeSeen> challenge;
     int welcomeChests = 0;

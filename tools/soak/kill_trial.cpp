@@ -14,6 +14,7 @@
 #include "slot/bonus/bonus.h"
 #include "slot/free_games.h"
 #include "slot/game_data.h"
+#include "slot/spin.h"
 #include "soak/challenges.h"
 #include "soak/monkey.h"
 #include "soak/trials.h"
@@ -44,6 +45,8 @@ enum class Moment {
     welcomeChestPicked,
     challengeFreeGames,
     bonusGamePicked,
+    paidSpinTurning,
+    freeSpinTurning,
     // A challenge whose fee has been taken: in the lobby after its accept, in its introduction, with its clock
     // running, in its last spin, on its result, and after a rematch's fee before it begins.
     challengeAccepted,
@@ -53,7 +56,7 @@ enum class Moment {
     challengeResult,
     challengeRematch,
 };
-constexpr int momentCount = 19;
+constexpr int momentCount = 21;
 constexpr int featureMoments = static_cast<int>(Moment::bonusGame);
 
 bool showsChest(std::string_view screen) {
@@ -105,6 +108,11 @@ bool holds(Moment moment, int step, const Sitting& sitting) {
             return showsChest(chestScreen::characters) && picked(books, "welcome");
         case Moment::challengeFreeGames:
             return data && data->freeGames->onFreeGames && profile().challenges->playingChallenge;
+        case Moment::paidSpinTurning:
+        case Moment::freeSpinTurning:
+            return data && data->spinMachine->reelsTurning() &&
+                   data->salioTirosGratis == (moment == Moment::freeSpinTurning) &&
+                   !profile().challenges->playingChallenge;
         case Moment::bonusGamePicked:
             return data && data->bonus->theGame->activeSelf() && books.owed.contains(profile().currentSlot) &&
                    books.owed.at(profile().currentSlot).picksMade > 0;
@@ -295,6 +303,8 @@ void playKilled(Age age, std::uint64_t seed, int times, Kills& kills, Coverage& 
         kills.afterTheWelcomePick += moment == Moment::welcomeChestPicked;
         kills.inChallengeFreeGames += moment == Moment::challengeFreeGames;
         kills.afterBonusPicks += moment == Moment::bonusGamePicked;
+        kills.inAPaidSpin += moment == Moment::paidSpinTurning;
+        kills.inAFreeSpin += moment == Moment::freeSpinTurning;
         kills.afterAChallengesAccept += moment == Moment::challengeAccepted;
         kills.inAChallengesIntroduction += moment == Moment::challengeIntroduction;
         kills.withAChallengesClockRunning += moment == Moment::challengeClock;

@@ -1,5 +1,7 @@
 #include "soak/ledger.h"
 
+#include <sstream>
+
 #include "platform/graphics.h"
 #include "profile/user_data.h"
 #include "progression/chests/manager_chest.h"
@@ -12,6 +14,7 @@
 #include "slot/game_data.h"
 #include "slot/paylines.h"
 #include "slot/spin.h"
+#include "slot/spin_in_play.h"
 
 namespace vellorin::soak {
 namespace {
@@ -158,6 +161,13 @@ bool showsPicture(const Object& object, const Picture& picture) {
 
 void Ledger::audit() {
     ++frames_;
+    // A ledger that begins on a stored profile takes the spins that it holds in play as owed.
+    if (!books_.held) {
+        for (const MachineRow& machine : machines) {
+            const auto spin = SpinInPlay::of(machine.slot);
+            if (spin) books_.spins[machine.slot] = {.multiplier = spin->multiplier, .free = spin->free};
+        }
+    }
     if (fault_) throw Fault(*fault_);
     if (profile().Money() < 0 || profile().Diamond() < 0 || profile().Stars() < 0) throw Fault("a balance is below 0");
     MeterAudit::auditAlways();
@@ -171,6 +181,7 @@ void Ledger::audit() {
     watchExtraPower();
     watchIntroduction();
     noteWilds();
+    noteReels();
 
     const Goods held = holdings();
     const Goods gained = held - std::exchange(books_.held, held).value_or(held);
@@ -239,6 +250,14 @@ void Ledger::watchMachine() {
     betChosen_ = evaluated_ = false;
     lines_ = profile().GetMyLinesWinners();
     multiplier_ = 0;
+    // A paid spin that a kill cut short comes back stopped, to be evaluated without a stake.
+    const auto spin = books_.spins.find(profile().currentSlot);
+    if (spin != books_.spins.end() && !spin->second.free && !profile().challenges->playingChallenge) {
+        multiplier_ = spin->second.multiplier;
+        freeSpin_ = false;
+        spinWon_ = graded_ = 0;
+        banner_.reset();
+    }
     const Features owed = owedHere();
     visitOwed_ = owed.freeGames > 0 || owed.bonusGames > 0;
     // The introduction of a newcomer's first visit is put off by features offered again.
@@ -358,7 +377,36 @@ void Ledger::watchPurchaseSheet() {
     });
 }
 
+// The reels that have come to rest in the spin under way are those that it owes.
+void Ledger::noteReels() {
+    if (!spinTurns_ || !GameData::data || profile().challenges->playingChallenge) return;
+    const auto spin = books_.spins.find(profile().currentSlot);
+    if (spin == books_.spins.end()) return;
+    const ShownGrid grid = *shownGrid();
+    for (std::size_t reel = 0; reel < reelCount; ++reel) {
+        if (!spin->second.reels[reel].empty() || GameData::data->spinMachine->todasLasHileras[reel]->turning())
+            continue;
+        for (std::size_t row = 0; row < rowCount; ++row) spin->second.reels[reel] += grid[row][reel] + " ";
+    }
+}
+
 void Ledger::bookSpin() {
+    const Slots here = profile().currentSlot;
+    const auto inPlay = books_.spins.find(here);
+    const bool free = GameData::data->salioTirosGratis;
+    // A challenge's spin ends with its challenge, which a kill ends too; one owed from before waits for a later visit.
+    if (!profile().challenges->playingChallenge) {
+        // The game may have evaluated a spin in the frame in which its reels were all seen at rest.
+        if (inPlay != books_.spins.end() && !free && !inPlay->second.free && !inPlay->second.allStopped()) {
+            fail("a paid spin in " + std::string(nameOf(here)) +
+                 " cut short while its reels turned lost its stake and its result: another paid spin came first");
+        }
+        if (inPlay == books_.spins.end() || !free || !inPlay->second.free) {
+            books_.spins[here] = {.multiplier = free ? GameData::data->InterApuesta() : GameData::data->ActualApuesta(),
+                                  .free = free};
+        }
+    }
+    spinTurns_ = true;
     spinWon_ = graded_ = 0;
     banner_.reset();
     evaluated_ = extraEvaluated_ = false;
@@ -404,6 +452,28 @@ void Ledger::bookLineWins() {
 }
 
 void Ledger::endSpin() {
+    spinTurns_ = false;
+    const auto spin = books_.spins.find(profile().currentSlot);
+    if (spin != books_.spins.end() && !profile().challenges->playingChallenge) {
+        const ShownGrid grid = *shownGrid();
+        for (std::size_t reel = 0; reel < reelCount; ++reel) {
+            std::string shown;
+            for (std::size_t row = 0; row < rowCount; ++row) shown += grid[row][reel] + " ";
+            const std::string& owed = spin->second.reels[reel];
+            // A wild that the scenery or a power-up has put stands on any symbol, and the scenery of another visit may
+            // not put it.
+            if (owed.empty() || owed == shown) continue;
+            std::istringstream before(owed), after(shown);
+            std::string was, is;
+            while (before >> was && after >> is) {
+                if (was != is && is != symbol::Wild && was != symbol::Wild) {
+                    fail("a spin in " + std::string(nameOf(profile().currentSlot)) + " cut short came back on other " +
+                         "reels: reel " + std::to_string(reel + 1) + " showed " + owed + "and then " + shown);
+                }
+            }
+        }
+        books_.spins.erase(spin);
+    }
     evaluated_ = true;
     extraEvaluated_ = extraEvaluated_ || (extraWilds_ > 0 && frames_ - extraSince_ >= ownEvaluationAfter);
     bookLineWins();

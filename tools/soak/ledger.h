@@ -36,6 +36,7 @@ private:
     void watchIntroduction();
     void endSeries();
     void noteWilds();
+    void noteReels();
     void bookSpin();
     void bookLineWins();
     void endSpin();
@@ -59,6 +60,7 @@ private:
     bool betChosen_ = false;  // in this visit of the machine
     bool handShowed_ = false;
     bool freeSpin_ = false;     // the spin under way
+    bool spinTurns_ = false;    // it began in this visit and has not ended
     bool seriesEnded_ = false;  // the series of free games under way has been struck off
     bool bonusEnded_ = false;   // and the bonus game under way
     bool visitOwed_ = false;    // free games or a bonus game were owed as this visit of the machine began

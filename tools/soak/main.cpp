@@ -48,7 +48,8 @@ void report(const Coverage& coverage, const Kills& kills, const Damages& damages
                   << " in a spin chest, " << kills.inALineChest << " in a lines-bar chest, " << kills.inACharacterChest
                   << " in a bought character chest, " << kills.afterTheWelcomePick << " after the welcome pick, "
                   << kills.inChallengeFreeGames << " in a challenge's free games, " << kills.afterBonusPicks
-                  << " in a bonus game after some picks; of a challenge paid for, " << kills.afterAChallengesAccept
+                  << " in a bonus game after some picks, " << kills.inAPaidSpin << " in a paid spin, "
+                  << kills.inAFreeSpin << " in a free spin; of a challenge paid for, " << kills.afterAChallengesAccept
                   << " after its accept, " << kills.inAChallengesIntroduction << " in its introduction, "
                   << kills.withAChallengesClockRunning << " with its clock running, " << kills.inAChallengesLastSpin
                   << " in its last spin, " << kills.onAChallengesResult << " on its result, " << kills.afterARematchsFee

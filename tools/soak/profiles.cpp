@@ -60,24 +60,26 @@ std::vector<Family> listFamilies() {
         Family& family = families.emplace_back();
         for (const MachineRow& machine : machines) family.emplace_back((machine.keys.*value).key);
     }
-    Family lines, lineChests, lineChestsDealt, freeGames, bonusGames, featureBets, bonusesInPlay, goalStates,
-        goalCounts;
+    Family lines, lineChests, lineChestsDealt, freeGames, bonusGames, featureBets, bonusesInPlay, seriesWon,
+        spinsInPlay, goalStates, goalCounts;
     for (std::size_t page = 0; page < machines.size(); ++page) {
         const std::string goal = "page" + std::to_string(page) + "slotGoal";
         std::ranges::copy(numbered(machines[page].keys.linePrefix, 28), std::back_inserter(lines));
         lineChests.push_back(keys::lineChestsOwed(machines[page].slot));
         lineChestsDealt.push_back(keys::lineChestDealt(machines[page].slot));
+        spinsInPlay.push_back(keys::spinInPlay(machines[page].slot));
         for (int record = 0; record < OwedFeatures::recordCount; ++record) {
             freeGames.push_back(keys::freeGamesOwed(machines[page].slot, record));
             bonusGames.push_back(keys::bonusOwed(machines[page].slot, record));
             featureBets.push_back(keys::featuresBet(machines[page].slot, record));
             bonusesInPlay.push_back(keys::bonusInPlay(machines[page].slot, record));
+            seriesWon.push_back(keys::freeGamesWon(machines[page].slot, record));
         }
         std::ranges::copy(numbered("S" + goal, 6), std::back_inserter(goalStates));
         std::ranges::copy(numbered("I" + goal, 6), std::back_inserter(goalCounts));
     }
     families.insert(families.end(), {lines, lineChests, lineChestsDealt, freeGames, bonusGames, featureBets,
-                                     bonusesInPlay, goalStates, goalCounts});
+                                     bonusesInPlay, seriesWon, spinsInPlay, goalStates, goalCounts});
     return families;
 }
 

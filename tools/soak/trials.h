@@ -24,6 +24,7 @@ struct Kills {
     int inABonusGame = 0, inADoubleBonusChest = 0, inFreeGames = 0, inTheWelcomeChest = 0;
     int inASpinChest = 0, inALineChest = 0, inACharacterChest = 0, afterTheWelcomePick = 0, inChallengeFreeGames = 0,
         afterBonusPicks = 0;
+    int inAPaidSpin = 0, inAFreeSpin = 0;  // while its reels turn
     int afterAChallengesAccept = 0, inAChallengesIntroduction = 0, withAChallengesClockRunning = 0,
         inAChallengesLastSpin = 0, onAChallengesResult = 0, afterARematchsFee = 0;
 };

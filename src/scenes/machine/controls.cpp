@@ -99,6 +99,7 @@ void addSpinButtons(MachineScene& scene, ShowInfo& info) {
         face.color = ready ? palette::white : rgb(0x9a94a8);
     };
     scene.spin.spinStarted.subscribe(control, [showReady] { showReady(false); });
+    scene.spin.spinTakenUp.subscribe(control, [showReady] { showReady(false); });
     scene.spin.spinFinished.subscribe(control, [showReady] { showReady(true); });
 
     auto& autoSpin = scene.logic.add<AutoSpin>();

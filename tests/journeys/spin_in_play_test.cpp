@@ -1,0 +1,164 @@
+// A spin once paid for is settled: a kill while its reels turn leaves its stake taken and its result owed, and the
+// next visit to its machine brings its reels back stopped on the grid that they would have shown.
+#include <sstream>
+
+#include "support/machine_journey.h"
+
+namespace vellorin {
+namespace {
+
+class SpinInPlay : public MachineJourney {
+protected:
+    int held() { return money() + storedInt("coinsOwed"); }
+
+    static std::string textOf(const Grid& grid) {
+        std::string text;
+        for (const auto& row : grid) {
+            for (const std::string_view cell : row) text += std::string(cell) + ' ';
+        }
+        return text;
+    }
+    static Grid gridOf(std::istream& in) {
+        Grid grid;
+        for (auto& row : grid) {
+            for (std::string_view& cell : row) {
+                std::string identifier;
+                in >> identifier;
+                cell = *std::ranges::find(symbol::all, identifier);
+            }
+        }
+        return grid;
+    }
+    // The reels that have stopped, by their symbols from the top; "-" for one that still turns.
+    static std::string stoppedReels() {
+        const Grid shown = onReels();
+        std::string text;
+        for (std::size_t reel = 0; reel < reelCount; ++reel) {
+            if (machine().todasLasHileras[reel]->turning()) {
+                text += "- ";
+                continue;
+            }
+            for (std::size_t row = 0; row < rowCount; ++row) text += std::string(shown[row][reel]);
+            text += ' ';
+        }
+        return text;
+    }
+    static std::string reelsOf(const Grid& grid, const std::string& stopped) {
+        std::istringstream in(stopped);
+        std::string text;
+        for (std::size_t reel = 0; reel < reelCount; ++reel) {
+            std::string seen;
+            in >> seen;
+            if (seen == "-") {
+                text += "- ";
+                continue;
+            }
+            for (std::size_t row = 0; row < rowCount; ++row) text += std::string(grid[row][reel]);
+            text += ' ';
+        }
+        return text;
+    }
+};
+
+struct PaidKill {
+    const char* name;
+    Seconds into;    // the spin, when the game is killed
+    bool freeGames;  // the grid wins free games; else a bonus game
+};
+
+class PaidSpinKilled : public SpinInPlay, public testing::WithParamInterface<PaidKill> {};
+
+// Killed at x2 from the frame that takes the stake to the moment its last reel slows: the stake stays taken, the
+// restart pays nothing of the spin yet, and the next visit to Fruits shows the grid that the spin was to show, pays its
+// lines at x2 and offers what its scatters won, at x2. A second restart pays nothing more.
+TEST_P(PaidSpinKilled, ItsStakeIsSettledByItsOwnResultAtTheNextVisit) {
+    const PaidKill kill = GetParam();
+    const std::string left = killedAfter([&](std::string& note) {
+        enter({{"Bet_", "2"}});
+        const Grid grid = cue([&](const Grid& g) {
+            return kill.freeGames ? has(symbol::Free, g) && !has(symbol::Bonus, g)
+                                  : has(symbol::Bonus, g) && !has(symbol::Free, g) && linePay(g) > 0;
+        });
+        tapWhenReady("B_Spin");
+        wait(kill.into);
+        ASSERT_TRUE(machine().reelsTurning());
+        note = textOf(grid);
+    });
+    std::istringstream in(left);
+    const Grid grid = gridOf(in);
+    const int staked = purse - 2 * stake;
+    EXPECT_EQ(held(), staked);
+
+    walkInto(Slots::FruitSlot);
+    const std::string feature = kill.freeGames ? "StartFreeGames" : "StartBonusGame";
+    waitFor(feature, 60s);
+    EXPECT_EQ(textOf(onReels()), textOf(grid));
+    const int settled = staked + 2 * linePay(grid);
+    EXPECT_EQ(held(), settled);
+    const std::string scatters = kill.freeGames ? "freeGamesOwedFruitSlot" : "bonusOwedFruitSlot";
+    EXPECT_EQ(storedInt(scatters), CheckTotal(kill.freeGames ? symbol::Free : symbol::Bonus, grid));
+    EXPECT_EQ(storedInt("featuresBetFruitSlot"), 2);
+
+    restart();
+    EXPECT_EQ(held(), settled);
+    walkInto(Slots::FruitSlot);
+    waitFor(feature, 60s);
+    wait(2s);
+    EXPECT_EQ(held(), settled);
+    EXPECT_FALSE(hasText("YOU WON " + std::to_string(2 * linePay(grid)))) << screen();
+}
+
+INSTANTIATE_TEST_SUITE_P(, PaidSpinKilled,
+                         testing::Values(PaidKill{"InTheFrameOfItsStake", 0s, false},
+                                         PaidKill{"AtHalfASecond", 0.5s, false}, PaidKill{"AtTwoSeconds", 2s, false},
+                                         PaidKill{"AtTwoAndAHalf", 2.5s, false},
+                                         PaidKill{"AsItsLastReelSlows", 2.9s, false},
+                                         PaidKill{"WinningFreeGamesAtTwoSeconds", 2s, true}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+class FreeSpinKilled : public SpinInPlay, public testing::WithParamInterface<Seconds> {};
+
+// Killed with some of its reels stopped, the first of four free spins owed at x2 is played again after the restart on
+// the same reels, pays once at x2 and strikes itself off; a second restart offers the three left.
+TEST_P(FreeSpinKilled, ItIsPlayedAgainOnTheSameReels) {
+    const std::string left = killedAfter([&](std::string& note) {
+        enter({{"freeGamesOwedFruitSlot", 4}, {"featuresBetFruitSlot", 2}});
+        tapWhenReady("StartFreeGames");
+        waitUntil([] { return profile().Spining(); });
+        wait(GetParam());
+        ASSERT_TRUE(machine().reelsTurning());
+        ASSERT_TRUE(hasText("FREE GAMES 4")) << screen();
+        note = stoppedReels();
+        ASSERT_NE(note.substr(0, 2), "- ");
+    });
+    // The game that the phone starts next draws from a seed of its own, unlike the one that starts at once.
+    launch({.seed = 7});
+    EXPECT_EQ(held(), purse);
+
+    walkInto(Slots::FruitSlot);
+    tapWhenReady("StartFreeGames");
+    EXPECT_TRUE(hasText("FREE GAMES 4")) << screen();
+    std::optional<Grid> shown;
+    machine().spinFinished.subscribe(machine(), [&] {
+        if (!shown) shown = onReels();
+    });
+    waitUntil([&] { return shown.has_value(); }, 60s);
+    EXPECT_EQ(reelsOf(*shown, left), left);
+    wait(0.5s);
+    const int settled = purse + 2 * linePay(*shown);
+    EXPECT_EQ(held(), settled);
+    EXPECT_EQ(storedInt("freeGamesOwedFruitSlot"), 3);
+
+    restart();
+    EXPECT_EQ(held(), settled);
+    walkInto(Slots::FruitSlot);
+    tapWhenReady("StartFreeGames");
+    EXPECT_TRUE(hasText("FREE GAMES 3")) << screen();
+}
+
+INSTANTIATE_TEST_SUITE_P(, FreeSpinKilled, testing::Values(2s, 2.5s), [](const auto& row) {
+    return row.index == 0 ? std::string("AtTwoSeconds") : std::string("AtTwoAndAHalf");
+});
+
+}  // namespace
+}  // namespace vellorin
