@@ -78,6 +78,8 @@ public:
     void spinSettled();
     // Brings back a paid spin that a closed game left unsettled in this machine, and answers whether there was one.
     bool takeUpSpinInPlay();
+    // The same for the paid spin of a challenge taken up where a closed game left it.
+    bool takeUpChallengeSpin();
 
     // ---- The evaluation. A grid that is evaluated again wins only what its spin has not won yet.
 
@@ -188,8 +190,9 @@ private:
     int freeSpinsOwed_ = 0;  // the spins left of a series taken up again
     int seriesWon_ = 0;      // and what it had won
     std::optional<SpinInPlay> freeSpinLeft_;
-    bool spinKept_ = false;  // the spin under way is stored
-    bool counting_ = false;  // also during the short wait before the count-up
+    bool spinKept_ = false;         // the spin under way is stored
+    bool spinInChallenge_ = false;  // as the challenge's
+    bool counting_ = false;         // also during the short wait before the count-up
     int from = 0, to = 0;
     float CurrentTime = 0;  // since the count-up's last step
     Wait nextStep_;         // on the win's way to the balance

@@ -459,5 +459,30 @@ TEST_F(Challenge, AChallengeKilledOnItsWinComesBackToItAndPaysOnce) {
     EXPECT_EQ(challengesEnded(), 1);
 }
 
+// Killed while its reels turn, a challenge's spin comes back stopped on the grid it was to show when the challenge is
+// taken up, and counts on the money bar and in the balance once.
+TEST_F(Challenge, AChallengesSpinKilledWhileItsReelsTurnCountsOnce) {
+    const std::vector<int> shown = numbersIn(killedAfter([&](std::string& note) {
+        acceptAndBegin();
+        const int won = linePay(cue(wins));
+        tapWhenReady("B_Spin");
+        wait(1.5s);
+        ASSERT_TRUE(machine().reelsTurning());
+        note = std::to_string(won) + " " + std::to_string(money()) + " " + std::to_string(onMoneyBar());
+    }));
+    const auto [won, held, counted] = std::tuple(shown.at(0), shown.at(1), shown.at(2));
+    EXPECT_EQ(held, savings - fee - stake);
+    EXPECT_EQ(counted, 0);
+    backInTheChallenge("B_Spin");
+    waitForCredit();
+    EXPECT_EQ(onMoneyBar(), won);
+    EXPECT_EQ(money(), held + won);
+    restart();
+    backInTheChallenge("B_Spin");
+    wait(2s);
+    EXPECT_EQ(onMoneyBar(), won) << "and once only";
+    EXPECT_EQ(money(), held + won);
+}
+
 }  // namespace
 }  // namespace vellorin

@@ -21,7 +21,7 @@ constexpr std::array cards{"Wanda",         "Gina",    "Calvin", "Kit",    "Dant
 // clang-format off
 constexpr std::array singleKeys{
     "AmountGiftsHasbeenpayed", "AreThereGiftToCollect", "Bet_", "bubbleStarsOwed", "bubbleStatusA", "bubbleStatusB",
-    "bubbleStatusC", "canAdvanceTime", "CantidadDeCofresCobrados", "challengeInPlay", "ChallengeCurrentSession",
+    "bubbleStatusC", "canAdvanceTime", "CantidadDeCofresCobrados", "challengeInPlay", "challengeSpinInPlay", "ChallengeCurrentSession",
     "ChallengePlayingSessions", "ChallengeResultsGroups", "charactersChallenges", "coinsOwed",
     "countBosterLevelCharacter", "countChestSaved", "CountTimesToInit", "currentlevel", "CurrentLote",
     "CurrentSession", "DailyPresentation", "diamond", "GiftsForYou", "GoalFiveSpinChestCheck", "GoalThreeChallenges",

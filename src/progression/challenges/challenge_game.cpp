@@ -43,10 +43,12 @@ void ChallengeGame::takeUp(const ChallengeInPlay& played) {
         case running:
             ManagerSounds::instance->PlayBackgroundMusic();
             data.ChallengeModeActiveTime();
+            data.takeUpChallengeSpin();
             break;
         case lastSpin:
             ManagerSounds::instance->PlayBackgroundMusic();
             data.LastSpin();
+            data.takeUpChallengeSpin();
             break;
         case goalReached:
             data.WinChallenge();

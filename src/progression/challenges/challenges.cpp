@@ -173,7 +173,18 @@ void Challenges::RiseCharacter() {
     SetCharactersChallenges(CharactersChallenges() % rivalCount + 1);
 }
 
+namespace {
+
+// A spin of a challenge before is not this one's.
+void forgetTheChallengesSpin() {
+    const std::string key = keys::spinInPlay(Slots::None, true);
+    if (!prefs().getString(key).empty()) prefs().setString(key, "");
+}
+
+}  // namespace
+
 void Challenges::beginInPlay() {
+    forgetTheChallengesSpin();
     inPlay_ = ChallengeInPlay{.machine = currentMachine(),
                               .rival = CharactersChallenges(),
                               .level = Currentlevel(),
@@ -186,6 +197,7 @@ void Challenges::storeInPlay() const {
 }
 
 void Challenges::endInPlay() {
+    forgetTheChallengesSpin();
     inPlay_.reset();
     storedInPlay.set("");
 }
