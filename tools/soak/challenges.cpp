@@ -77,6 +77,7 @@ void ChallengeAudit::audit(Driver& game, const Goods& gained) {
     if (books_.challenge && !std::exchange(checked_, true)) compare(*books_.challenge, now);
     checked_ = true;
     now.rematch = books_.challenge && books_.challenge->rematch && now.stage == ChallengeSeen::Stage::introduction;
+    now.spinMultiplier = books_.challenge ? books_.challenge->spinMultiplier : 0;
     books_.challenge = now;
 }
 
@@ -92,20 +93,32 @@ void ChallengeAudit::auditLobby(Driver& game, const Goods& gained) {
         checked_ = true;
         return;
     }
-    if (!books_.challenge || !game.canTap("ClickEnterInTheGame")) return;
+    if (!books_.challenge) return;
     // Its result has shown, and the player has left it.
     if (books_.challenge->decided() && resultSeen_) {
         books_.challenge.reset();
         return;
     }
+    if (!game.canTap("ClickEnterInTheGame")) return;
     throw Fault("a challenge paid for, " + describe(*books_.challenge) +
                 (books_.challenge->decided() ? ", did not show its result again: the lobby led into machines"
                                              : ", was lost: the lobby led into machines"));
 }
 
-std::optional<std::string> ChallengeAudit::paidSpin() const {
-    if (!books_.challenge || books_.challenge->decided() || challengePanel()) return std::nullopt;
-    return "a challenge paid for, " + describe(*books_.challenge) + ", was lost: a paid spin outside it came first";
+std::optional<std::string> ChallengeAudit::paidSpin(int multiplier) {
+    if (!books_.challenge) return std::nullopt;
+    if (!challengePanel()) {
+        if (books_.challenge->decided()) return std::nullopt;
+        return "a challenge paid for, " + describe(*books_.challenge) + ", was lost: a paid spin outside it came first";
+    }
+    const bool cutShort = std::exchange(books_.challenge->spinMultiplier, multiplier) > 0;
+    if (!cutShort) return std::nullopt;
+    return "a paid spin of a challenge, " + describe(*books_.challenge) +
+           ", cut short while its reels turned lost its stake and its result: another paid spin came first";
+}
+
+void ChallengeAudit::spinEnded() {
+    if (books_.challenge && challengePanel()) books_.challenge->spinMultiplier = 0;
 }
 
 void ChallengeAudit::rematchPaid() {

@@ -24,7 +24,12 @@ public:
     // To be called after every frame. Throws Fault.
     void audit(Driver& game, const Goods& gained);
     // A paid spin begins: what it has done wrong, if anything, as it cannot throw in the middle of a frame.
-    std::optional<std::string> paidSpin() const;
+    std::optional<std::string> paidSpin(int multiplier);
+    // A spin has ended. A paid spin of the challenge is owed until then, through any restart, at this bet.
+    void spinEnded();
+    int spinOwed() const { return books_.challenge ? books_.challenge->spinMultiplier : storedSpin_; }
+    // A ledger that begins on a stored profile takes a challenge's spin that it holds in play as owed.
+    void takeStoredSpin(int multiplier) { storedSpin_ = multiplier; }
     // The result of a lost challenge took the fee of another.
     void rematchPaid();
 
@@ -39,6 +44,7 @@ private:
     int framesSeen_ = 0;       // of the challenge's panel, since it came
     bool checked_ = false;     // what came back after the restart
     bool resultSeen_ = false;  // in this run
+    int storedSpin_ = 0;
 };
 
 // The challenge's panel in the machine on show, if any.

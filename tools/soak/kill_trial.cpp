@@ -55,8 +55,9 @@ enum class Moment {
     challengeLastSpin,
     challengeResult,
     challengeRematch,
+    challengeSpinTurning,
 };
-constexpr int momentCount = 21;
+constexpr int momentCount = 22;
 constexpr int featureMoments = static_cast<int>(Moment::bonusGame);
 
 bool showsChest(std::string_view screen) {
@@ -128,6 +129,8 @@ bool holds(Moment moment, int step, const Sitting& sitting) {
             return books.challenge && books.challenge->decided() && challengePanel();
         case Moment::challengeRematch:
             return books.challenge && books.challenge->rematch;
+        case Moment::challengeSpinTurning:
+            return data && data->spinMachine->reelsTurning() && !data->salioTirosGratis && challengePanel();
     }
     return false;
 }
@@ -311,6 +314,7 @@ void playKilled(Age age, std::uint64_t seed, int times, Kills& kills, Coverage& 
         kills.inAChallengesLastSpin += moment == Moment::challengeLastSpin;
         kills.onAChallengesResult += moment == Moment::challengeResult;
         kills.afterARematchsFee += moment == Moment::challengeRematch;
+        kills.inAChallengesSpin += moment == Moment::challengeSpinTurning;
 
         Sitting sitting(data.path(), launch, coverage, books);
         sitting.run([&] { Player(sitting, launch.seed).findWayOn(); });

@@ -167,6 +167,7 @@ void Ledger::audit() {
             const auto spin = SpinInPlay::of(machine.slot);
             if (spin) books_.spins[machine.slot] = {.multiplier = spin->multiplier, .free = spin->free};
         }
+        if (const auto spin = SpinInPlay::of(profile().currentSlot, true)) challenges_.takeStoredSpin(spin->multiplier);
     }
     if (fault_) throw Fault(*fault_);
     if (profile().Money() < 0 || profile().Diamond() < 0 || profile().Stars() < 0) throw Fault("a balance is below 0");
@@ -254,6 +255,13 @@ void Ledger::watchMachine() {
     const auto spin = books_.spins.find(profile().currentSlot);
     if (spin != books_.spins.end() && !spin->second.free && !profile().challenges->playingChallenge) {
         multiplier_ = spin->second.multiplier;
+        freeSpin_ = false;
+        spinWon_ = graded_ = 0;
+        banner_.reset();
+    }
+    // And so does a challenge's, when its challenge is taken up.
+    if (const int bet = challenges_.spinOwed(); bet > 0 && profile().challenges->playingChallenge) {
+        multiplier_ = bet;
         freeSpin_ = false;
         spinWon_ = graded_ = 0;
         banner_.reset();
@@ -438,7 +446,7 @@ void Ledger::bookSpin() {
         fail("the newcomer's introduction put off by features offered again never came: a paid spin in " + machine +
              " came first");
     }
-    if (const auto lost = challenges_.paidSpin()) fail(*lost);
+    if (const auto lost = challenges_.paidSpin(GameData::data->ActualApuesta())) fail(*lost);
     ++books_.paidSpins;
     multiplier_ = GameData::data->ActualApuesta();
     coinsDue_ -= stakeAtLowestBet * multiplier_;
@@ -453,6 +461,7 @@ void Ledger::bookLineWins() {
 
 void Ledger::endSpin() {
     spinTurns_ = false;
+    challenges_.spinEnded();
     const auto spin = books_.spins.find(profile().currentSlot);
     if (spin != books_.spins.end() && !profile().challenges->playingChallenge) {
         const ShownGrid grid = *shownGrid();

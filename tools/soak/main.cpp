@@ -53,7 +53,7 @@ void report(const Coverage& coverage, const Kills& kills, const Damages& damages
                   << " after its accept, " << kills.inAChallengesIntroduction << " in its introduction, "
                   << kills.withAChallengesClockRunning << " with its clock running, " << kills.inAChallengesLastSpin
                   << " in its last spin, " << kills.onAChallengesResult << " on its result, " << kills.afterARematchsFee
-                  << " after a rematch's fee\n";
+                  << " after a rematch's fee, " << kills.inAChallengesSpin << " in a paid spin of it\n";
     }
     if (damages.total > 0) {
         std::cout << damages.total << " damages: " << damages.afterAClose << " after a close, " << damages.inTheLog
