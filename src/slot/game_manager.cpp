@@ -116,7 +116,13 @@ void GameManager::ResetCurrentGame() {
 
 // ---- Leaving
 
+// A challenge is left only from its end. Its machine hides the button, and the back key could find it only in the
+// frame before the machine starts, which would end the challenge paid for.
 void GameManager::B_backScene() {
+    if (!profile().challenges->playingChallenge) leave();
+}
+
+void GameManager::leave() {
     if (youMusntBack) return;
     if (GameData::data->countingUp()) {
         GameData::data->CorrutineActualizeCredit(true);

@@ -80,6 +80,8 @@ public:
     // ---- Leaving
 
     void B_backScene();
+    // For the lobby, also from a challenge's end; a win still counting is credited first.
+    void leave();
     bool leaving() const { return youMusntBack; }
     // Closes the curtain in time for the lobby to load after `delay`.
     void leaveAfter(Seconds delay);

@@ -484,5 +484,18 @@ TEST_F(Challenge, AChallengesSpinKilledWhileItsReelsTurnCountsOnce) {
     EXPECT_EQ(money(), held + won);
 }
 
+// In the first frame of its machine, before the machine has hidden its back button, the back key still finds it.
+TEST_F(Challenge, TheBackKeyInTheFirstFrameOfItsMachineLeavesNoChallengePaidFor) {
+    openMenu({});
+    tapWhenReady("AceptTheChallenge");
+    waitUntil([&] { return game().scene() == 1; });
+    ASSERT_TRUE(hasControl("B_backScene"));
+    back();
+    wait(2s);
+    EXPECT_EQ(game().scene(), 1);
+    tapWhenReady("StarChallenge");
+    EXPECT_EQ(money(), savings - fee);
+}
+
 }  // namespace
 }  // namespace vellorin

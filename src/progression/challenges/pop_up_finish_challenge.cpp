@@ -93,7 +93,7 @@ void PopUpFinishChallenge::B_ButtonRematch() {
 }
 
 void PopUpFinishChallenge::B_ExitChallenge() {
-    if (!remachting) GameManager::gameManager->B_backScene();
+    if (!remachting) GameManager::gameManager->leave();
 }
 
 }  // namespace vellorin
