@@ -23,6 +23,7 @@ void GameManager::awake() {
 }
 
 void GameManager::start() {
+    started_ = true;
     challengeMode = profile().challenges->playingChallenge;
     if (challengeMode) {
         prepareChallenge();
@@ -116,10 +117,11 @@ void GameManager::ResetCurrentGame() {
 
 // ---- Leaving
 
-// A challenge is left only from its end. Its machine hides the button, and the back key could find it only in the
-// frame before the machine starts, which would end the challenge paid for.
+// Touches come before the start of a scene's first frame, so the back key finds the button before the machine has
+// set itself up: before it has hidden the button in a challenge, or brought back a spin. A challenge is left only from
+// its end.
 void GameManager::B_backScene() {
-    if (!profile().challenges->playingChallenge) leave();
+    if (started_ && !profile().challenges->playingChallenge) leave();
 }
 
 void GameManager::leave() {

@@ -197,6 +197,7 @@ private:
     void refuse(const Localized& line);
 
     bool youMusntBack = false;
+    bool started_ = false;             // the machine has set itself up
     int chatNosePuedeUsarPowerUp = 0;  // refusals of a power-up since the last of the second form
     Wait topBarRelease_, inputRelease_, chestDarkening_, chestLines_;
     double pickLineDue_ = 0;  // when the line that counts a bonus game's picks left is said
