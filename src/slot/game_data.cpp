@@ -130,7 +130,10 @@ bool GameData::takeUpChallengeSpin() {
 // Its stake was taken, and its spin counted, in the frame in which it started.
 bool GameData::takeUpSpinInPlay() {
     const std::optional<SpinInPlay> spin = SpinInPlay::of(profile().currentSlot);
-    if (!spin || spin->free || spin->record != featureRecord()) return false;
+    if (!spin || spin->free || spin->record != 0) return false;
+    // It came before what the machine is owed, which is offered once its own is played.
+    spinRecord_ = OwedFeatures::firstEmpty(profile().currentSlot);
+    spinTakenUp_ = true;
     interApuesta = spin->multiplier;
     booked_ = {};
     spinKept_ = true;
@@ -282,8 +285,10 @@ void GameData::CheckExtraAwards() {
         startFreeGames();
     } else if (salioBonus) {
         startBonusGame();
-    } else {
+    } else if (!std::exchange(spinTakenUp_, false) || !offerOwedFeatures()) {
         CorrutineActualizeCredit(false);
+    } else {
+        credit();
     }
 }
 
@@ -313,6 +318,8 @@ void GameData::credit() {
 // ---- Free games and the bonus game
 
 bool GameData::offerOwedFeatures() {
+    spinTakenUp_ = false;
+    spinRecord_ = 0;
     if (GameManager::gameManager->challengeMode || !OwedFeatures::bringNextForward(profile().currentSlot)) return false;
     const OwedFeatures owed = OwedFeatures::of(profile().currentSlot);
     interApuesta = owed.multiplier;

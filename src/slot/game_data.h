@@ -4,7 +4,8 @@
 // No coin travels that way itself. Each is stored as owed to the player the moment it is won, and a credit moves
 // whatever is owed into the balance. So crediting early or twice is harmless, and what a closed game or a left machine
 // still owes is paid when the next scene starts. `totalAward` is only what the player is shown. Free games and a bonus
-// game are stored likewise until they are played (see owed_features.h).
+// game are stored likewise until they are played (see owed_features.h), and a spin from its stake to its evaluation
+// (see spin_in_play.h).
 #pragma once
 
 #include <map>
@@ -120,7 +121,8 @@ public:
     // The record in which features won now are stored until they are played (see owed_features.h), or -1 for none.
     // A challenge entered while the machine was owed some leaves those for a later visit and keeps its own in a later
     // record; only when every record is taken does it play its own without storing them.
-    int featureRecord() const { return challengeModeOn ? challengeRecord_ : 0; }
+    // A spin taken up in a machine that is owed features keeps its own in a later record likewise.
+    int featureRecord() const { return challengeModeOn ? challengeRecord_ : spinRecord_; }
     bool recordsFeatures() const { return featureRecord() >= 0; }
     // Plays the next free spin, or ends the series.
     void OnFreeGamesPlaying();
@@ -192,7 +194,9 @@ private:
     std::optional<SpinInPlay> freeSpinLeft_;
     bool spinKept_ = false;         // the spin under way is stored
     bool spinInChallenge_ = false;  // as the challenge's
-    bool counting_ = false;         // also during the short wait before the count-up
+    bool spinTakenUp_ = false;
+    int spinRecord_ = 0;     // where a spin taken up keeps its features
+    bool counting_ = false;  // also during the short wait before the count-up
     int from = 0, to = 0;
     float CurrentTime = 0;  // since the count-up's last step
     Wait nextStep_;         // on the win's way to the balance

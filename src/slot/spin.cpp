@@ -61,15 +61,25 @@ void Spin::Hilera_SrollAllHilerasFinished() {
     buttonAcelerate->hide();
     const Grid grid = ConverAllHilerastoMatrix();
     if (!extraFunction) {
-        checkAwards->Check(grid);
+        check(grid);
     } else if (std::exchange(extraFunction->extraFunctionFinished, false)) {
-        return checkAwards->Check(grid);
+        return check(grid);
     } else {
         // Its own wait is the older, so the grid comes back here and is evaluated before the spin ends.
         extraFunction->Active(grid);
         GameData::data->spinThemed(ConverAllHilerastoMatrix());
     }
     WaitAndActiveSpinAgain(0s);
+}
+
+void Spin::evaluateThen(Action then) {
+    onEvaluated_.push_back(std::move(then));
+    Hilera_SrollAllHilerasFinished();
+}
+
+void Spin::check(const Grid& grid) {
+    checkAwards->Check(grid);
+    for (const Action& then : std::exchange(onEvaluated_, {})) then();
 }
 
 void Spin::takeUp(const Grid& grid, bool themed) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "platform/touch.h"
 #include "slot/reels/scroll_hilera_automatic.h"
@@ -41,6 +42,9 @@ public:
 
     // Evaluates the reels as they stand: when they have stopped, and again after something has changed their cells.
     void Hilera_SrollAllHilerasFinished();
+    // Evaluates the reels again and runs `then` in the frame that stores what they win, so that a kill keeps both or
+    // neither.
+    void evaluateThen(Action then);
     // A power-up has changed the grid: nothing starts, and the player cannot leave, until it has been evaluated.
     void holdForEvaluation();
     void CheckExternal() { Hilera_SrollAllHilerasFinished(); }
@@ -55,10 +59,12 @@ private:
     void WaitAndActiveSpinAgain(Seconds time);
     void ActiveSpinAgain();
 
+    void check(const Grid& grid);
     static constexpr Seconds takeUpTime = 0.5s;  // from the machine's start to the reels that stop
 
     bool turboActivaed = false;
     bool held_ = false;
+    std::vector<Action> onEvaluated_;
 };
 
 }  // namespace vellorin

@@ -83,6 +83,46 @@ TEST_F(PowerUpsInPlay, EachRewritesTheGridIsSpentOnceAndPaysWhatItMakes) {
     }
 }
 
+// A power-up is charged in the frame that stores what its grid wins, so a kill on either side of it keeps both or
+// neither: never the charge without the win.
+TEST_F(PowerUpsInPlay, AKillAroundItsEvaluationKeepsTheChargeAndTheWinTogether) {
+    const struct {
+        const char* button;
+        std::vector<std::string> touches;
+        void (*rewrite)(Grid&);
+        const char* stock;
+    } cases[]{
+        {wildButton, {card(2, 1)}, [](Grid& g) { g[1][2] = symbol::Wild; }, "ponerUnWild"},
+        {swapButton, {card(2, 0), card(4, 1)}, [](Grid& g) { std::swap(g[0][2], g[1][4]); }, "intercambiarSimbolos"},
+        {reelButton, {card(1, 2)}, [](Grid& g) { g[0][1] = g[1][1] = g[2][1] = symbol::Wild; }, "moverColumna"},
+    };
+    for (const auto& each : cases) {
+        // Frames after the last touch's release; the evaluation is asked for half a second after the touch.
+        for (const int frames : {28, 29, 30, 31, 32}) {
+            SCOPED_TRACE(testing::Message() << each.button << " killed " << frames << " frames after the touch");
+            std::filesystem::remove_all(dataFolder());
+            const std::string had = killedAfter([&](std::string& note) {
+                arrive();
+                const auto rewritten = [&](Grid grid) { return each.rewrite(grid), grid; };
+                const Grid grid = lose([&](const Grid& g) { return loses(g) && linePay(rewritten(g)) > 0; });
+                note =
+                    std::to_string(money() + storedInt("coinsOwed")) + " " + std::to_string(linePay(rewritten(grid)));
+                tap(each.button);
+                for (const auto& touch : each.touches) tap(touch);
+                game().step(frames);
+            });
+            std::istringstream before(had);
+            int coins = 0, win = 0;
+            before >> coins >> win;
+            ASSERT_GT(win, 0);
+            wait(1s);
+            const int now = money() + storedInt("coinsOwed"), left = storedInt(each.stock, 3);
+            EXPECT_TRUE((left == 3 && now == coins) || (left == 2 && now == coins + win))
+                << left << " left, " << now - coins << " coins of " << win << " won";
+        }
+    }
+}
+
 TEST_F(PowerUpsInPlay, TheOneUsedIsSpentEvenWhenTheThemeThenMakesAWild) {
     arrive({}, Slots::EgiptianSlot);
     // The scarab has lit its cell, so reading the grid again turns it wild.

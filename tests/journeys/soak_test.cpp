@@ -18,6 +18,28 @@ TEST(Soak, APlayerGoesFromTheFirstLaunchPastSessionTwentyThroughAllSixMachines) 
     EXPECT_EQ(coverage.taps["b_TouchingDebugMode"], 0);
 }
 
+// The game killed after each frame that commits, and the frame before it, around what each journey is about, and
+// started again on what it stored. Here that leaves out the frames in which a spin is in play, from its stake to the
+// end of its evaluation, and the timed bonus games; build/soak sweeps every frame of every journey.
+TEST(Soak, AKillAtAnyFrameOfAJourneyLosesNothing) {
+    const std::vector<std::string_view> names = sweptJourneys();
+    Sweep sweep;
+    Coverage coverage;
+    const std::vector<std::string_view> journeys{
+        "lines",      "bonus-fruits",    "wild",        "swap",           "wild-reel", "extra-power",   "free-games",
+        "spin-chest", "character-chest", "line-bought", "goal-collected", "level-up",  "store-purchase"};
+    for (const std::string_view journey : journeys) {
+        const auto index = static_cast<std::size_t>(std::ranges::find(names, journey) - names.begin());
+        try {
+            playSwept(index, SweepAt::heart, sweep, coverage);
+        } catch (const Fault& fault) {
+            ADD_FAILURE() << fault.what();
+        }
+    }
+    EXPECT_EQ(sweep.journeys, static_cast<int>(journeys.size()));
+    EXPECT_GE(sweep.kills, 80);
+}
+
 // Seeds of each age on which the trials meet no fault of today's game: the chests dealt again and the features lost
 // by a kill are pinned by the cases of TheLedgerCatchesWhatChanges, and build/soak looks for them at length.
 struct Seeds {

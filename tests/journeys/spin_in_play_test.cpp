@@ -116,6 +116,29 @@ INSTANTIATE_TEST_SUITE_P(, PaidSpinKilled,
                                          PaidKill{"WinningFreeGamesAtTwoSeconds", 2s, true}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// A challenge played in Fruits after the kill, and itself cut short, has left a bonus game at x1. The spin comes back
+// first, pays at its own x2, and the challenge's game is offered after it.
+TEST_F(SpinInPlay, ASpinBroughtBackComesBeforeTheFeaturesOwedSinceAndLeavesThem) {
+    const std::string left = killedAfter([&](std::string& note) {
+        enter({{"Bet_", "2"}});
+        const Grid grid = cue(wins);
+        tapWhenReady("B_Spin");
+        wait(1s);
+        note = textOf(grid);
+    });
+    std::istringstream in(left);
+    const Grid grid = gridOf(in);
+    prefs().setInt("bonusOwedFruitSlot", 3);
+    prefs().setInt("featuresBetFruitSlot", 1);
+
+    walkInto(Slots::FruitSlot);
+    waitFor("StartBonusGame", 60s);
+    EXPECT_EQ(textOf(onReels()), textOf(grid));
+    EXPECT_EQ(held(), purse - 2 * stake + 2 * linePay(grid));
+    EXPECT_EQ(storedInt("bonusOwedFruitSlot"), 3);
+    EXPECT_EQ(storedInt("featuresBetFruitSlot"), 1);
+}
+
 class FreeSpinKilled : public SpinInPlay, public testing::WithParamInterface<Seconds> {};
 
 // Killed with some of its reels stopped, the first of four free spins owed at x2 is played again after the restart on

@@ -13,7 +13,7 @@ std::string record(std::string_view head, std::string_view grid = firstGrid) {
     return std::string(head) + " " + std::string(grid);
 }
 
-TEST(SpinInPlay, AStoredSpinReadsBackAsItWasKept) {
+TEST(StoredSpin, AStoredSpinReadsBackAsItWasKept) {
     const std::optional<SpinInPlay> spin = SpinInPlay::read(record("5 2 1 0"));
     ASSERT_TRUE(spin);
     EXPECT_EQ(spin->multiplier, 5);
@@ -25,7 +25,7 @@ TEST(SpinInPlay, AStoredSpinReadsBackAsItWasKept) {
 }
 
 // What a damaged store may hold in place of a spin, which would pay what no spin showed.
-TEST(SpinInPlay, WhatNoSpinCanHaveStoredReadsAsNoSpin) {
+TEST(StoredSpin, WhatNoSpinCanHaveStoredReadsAsNoSpin) {
     const std::string wilds = "Wild Wild Wild Wild Wild Wild Wild Wild Wild Wild Wild Wild Wild Wild Wild";
     for (const std::string& text : {
              std::string(),

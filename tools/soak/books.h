@@ -90,6 +90,7 @@ struct Books {
     std::optional<ChallengeSeen> challenge;
     int welcomeChests = 0;
     bool introductionOwed = false;  // put off by features that a newcomer's first visit offered again
+    std::string chargedAhead;       // a power-up taken from its stock before its grid was evaluated, which it is owed
     long long spinChestsDue = 0;
     int paidSpins = 0, freeSpins = 0, purchases = 0;
 };

@@ -192,6 +192,11 @@ void Ledger::audit() {
         std::exchange(handShowed_, ManagerChest::instance->fatherGo->child(chestScreen::characters));
     bool delivered = false;
     if (!std::exchange(started_, true)) {
+        if (!books_.chargedAhead.empty()) {
+            throw Fault(books_.chargedAhead +
+                        " for a power-up, and the game stopped before the grid that it changed "
+                        "was evaluated: its win is lost");
+        }
         // Only what a bonus game had shown may arrive as the game starts again.
         const Goods shown = books_.shown;
         if (gained.coins != 0 || gained.diamonds < 0 || gained.diamonds > shown.diamonds || gained.stars < 0 ||
@@ -212,7 +217,7 @@ void Ledger::audit() {
     claims_.audit(gained);
     challenges_.audit(game_, gained);
     dealt_.audit(game_, gained);
-    meters_.audit(game_, gained, books_.shown, delivered, heard);
+    meters_.audit(game_, gained, books_, delivered, evaluatedAt_ == frames_ - 1, heard);
 }
 
 // The game's own record is taken here, so that a spin that ends in the middle of a frame hears all of it so far.
@@ -484,6 +489,7 @@ void Ledger::endSpin() {
         books_.spins.erase(spin);
     }
     evaluated_ = true;
+    evaluatedAt_ = frames_;
     extraEvaluated_ = extraEvaluated_ || (extraWilds_ > 0 && frames_ - extraSince_ >= ownEvaluationAfter);
     bookLineWins();
     gradeBanner();

@@ -78,6 +78,7 @@ private:
     bool evaluated_ = false, extraEvaluated_ = false;
     int extraWilds_ = 0, wildsShown_ = 0;
     long long extraSince_ = 0;
+    long long evaluatedAt_ = -2;  // the frames audited when the grid on show was last evaluated
 };
 
 }  // namespace vellorin::soak

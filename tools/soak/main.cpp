@@ -22,7 +22,15 @@ PreferenceMap oneFamilySpoiled(std::uint64_t seed) {
     return spoiled;
 }
 
-void runTrial(std::string_view trial, std::uint64_t seed, Kills& kills, Damages& damages, Coverage& coverage) {
+struct Tally {
+    Kills kills;
+    Damages damages;
+    Sweep sweep;
+};
+
+void runTrial(std::string_view trial, std::uint64_t seed, Tally& tally, Coverage& coverage) {
+    Kills& kills = tally.kills;
+    Damages& damages = tally.damages;
     const auto age = static_cast<Age>(seed % 3);
     const auto& values = absurdValues();
     if (trial == "career") return playCareer(seed, coverage);
@@ -32,10 +40,22 @@ void runTrial(std::string_view trial, std::uint64_t seed, Kills& kills, Damages&
     if (trial == "one-key") return playSpoiled(oneFamilySpoiled(seed), seed, 120s, coverage);
     if (trial == "all-keys") return playSpoiled(allKeysAs(values[seed % values.size()]), seed, 300s, coverage);
     if (trial == "mixed-keys") return playSpoiled(mixedAbsurdities(seed), seed, 300s, coverage);
+    if (trial == "sweep" || trial == "sweep-every-frame") {
+        const auto names = sweptJourneys();
+        const Sweep before = tally.sweep;
+        playSwept(seed % names.size(), trial == "sweep" ? SweepAt::commits : SweepAt::everyFrame, tally.sweep,
+                  coverage);
+        std::cout << names[seed % names.size()] << ": " << tally.sweep.frames - before.frames << " frames, "
+                  << tally.sweep.kills - before.kills << " kills, " << tally.sweep.seconds - before.seconds << " s"
+                  << std::endl;
+        return;
+    }
     throw std::invalid_argument("unknown trial");
 }
 
-void report(const Coverage& coverage, const Kills& kills, const Damages& damages) {
+void report(const Coverage& coverage, const Tally& tally) {
+    const Kills& kills = tally.kills;
+    const Damages& damages = tally.damages;
     std::cout << coverage.hours() << " hours of game time, " << coverage.scenes.size() << " scenes, "
               << coverage.paidSpins << " paid spins, " << coverage.freeSpins << " free spins, " << coverage.purchases
               << " purchases, " << coverage.restarts << " restarts, " << coverage.waysOnFound << " ways on found\n";
@@ -63,6 +83,10 @@ void report(const Coverage& coverage, const Kills& kills, const Damages& damages
                   << damages.readAsTorn << " read as a log torn after the copy, " << damages.harmless
                   << " did no harm\n";
     }
+    if (const Sweep& sweep = tally.sweep; sweep.journeys > 0) {
+        std::cout << sweep.journeys << " journeys swept: " << sweep.frames << " frames played once, " << sweep.kills
+                  << " kills, " << sweep.seconds << " s\n";
+    }
     std::cout << "tapped:";
     for (const auto& [control, taps] : coverage.taps) {
         if (taps > 0) std::cout << ' ' << control << '=' << taps;
@@ -81,24 +105,24 @@ int main(int count, char** arguments) {
         if (count != 4) throw std::invalid_argument("three arguments are needed");
         const std::uint64_t first = std::stoull(arguments[2]), last = std::stoull(arguments[3]);
         Coverage coverage;
-        Kills kills;
-        Damages damages;
+        Tally tally;
         int faults = 0;
         for (std::uint64_t seed = first; seed <= last; ++seed) {
             std::cout << "seed " << seed << std::endl;
             try {
-                runTrial(arguments[1], seed, kills, damages, coverage);
+                runTrial(arguments[1], seed, tally, coverage);
             } catch (const Fault& fault) {
                 ++faults;
                 std::cout << "FAULT at seed " << seed << ": " << fault.what() << std::endl;
             }
         }
-        report(coverage, kills, damages);
+        report(coverage, tally);
         std::cout << faults << " faults\n";
         return faults == 0 ? 0 : 1;
     } catch (const std::invalid_argument& error) {
         std::cerr << "soak: " << error.what()
-                  << "\nusage: soak career|monkey|kill|damage|one-key|all-keys|mixed-keys FIRST_SEED LAST_SEED\n";
+                  << "\nusage: soak career|monkey|kill|damage|one-key|all-keys|mixed-keys|sweep|sweep-every-frame "
+                     "FIRST_SEED LAST_SEED\n";
         return 2;
     }
 }

@@ -56,7 +56,9 @@ void MeterAudit::auditAlways() {
     }
 }
 
-void MeterAudit::audit(Driver& game, const Goods& gained, const Goods& shown, bool delivered, const Heard& heard) {
+void MeterAudit::audit(Driver& game, const Goods& gained, Books& books, bool delivered, bool evaluated,
+                       const Heard& heard) {
+    const Goods& shown = books.shown;
     for (std::size_t stock = 0; stock < stocks.size(); ++stock) usesOwed_[stock] += heard.sent(stocks[stock].used);
     // The first frame writes what a new profile lacks.
     if (++frame_ > 1 && stored_ != prefs().all()) {
@@ -69,8 +71,9 @@ void MeterAudit::audit(Driver& game, const Goods& gained, const Goods& shown, bo
             });
         auditDoubleBonus(recorded, shown);
         auditLinesBars();
-        auditPowerUps(delivered, heard.sent("ReloadPowerUp") > 0);
+        auditPowerUps(delivered, heard.sent("ReloadPowerUp") > 0, evaluated, books.chargedAhead);
     }
+    if (evaluated) books.chargedAhead.clear();
     auditRatePrompt(game);
     stored_ = prefs().all();
 }
@@ -115,7 +118,7 @@ void MeterAudit::auditLinesBars() {
 }
 
 // Using a power-up takes one from its stock; a refill is bought with diamonds or comes with a pack.
-void MeterAudit::auditPowerUps(bool delivered, bool refilled) {
+void MeterAudit::auditPowerUps(bool delivered, bool refilled, bool evaluated, std::string& charged) {
     for (std::size_t index = 0; index < stocks.size(); ++index) {
         const Stock& stock = stocks[index];
         const int before = storedInt(stored_, stock.count), after = stock.count.get();
@@ -123,6 +126,10 @@ void MeterAudit::auditPowerUps(bool delivered, bool refilled) {
             if (after != before - 1 || usesOwed_[index] == 0) {
                 throw Fault(std::string(stock.count.key) + " fell from " + std::to_string(before) + " to " +
                             std::to_string(after) + " with no power-up used");
+            }
+            if (!evaluated) {
+                charged = std::string(stock.count.key) + " fell from " + std::to_string(before) + " to " +
+                          std::to_string(after);
             }
             --usesOwed_[index];
         }

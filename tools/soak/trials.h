@@ -47,4 +47,25 @@ struct Damages {
 // was saved, never as a new player, set each damaged file aside, pay no more than play can owe, and go on.
 void playDamaged(Age age, std::uint64_t seed, Damages& damages, Coverage& coverage);
 
+// What the sweep has played: the frames of its journeys, played once each, and the kills at their frames.
+struct Sweep {
+    int journeys = 0, kills = 0;
+    long long frames = 0;
+    double seconds = 0;  // of real time
+};
+
+// The journeys of the sweep, by name: a paid spin that wins lines, one that wins a bonus game, each power-up and the
+// extra power after a losing spin, free games, a bonus game of each kind, the spin chest and a bought character chest
+// to their collect, a line bought that fills the bar, a daily goal collected, a level-up and a store purchase.
+std::vector<std::string_view> sweptJourneys();
+
+// Where the sweep kills: after every frame; after each frame that commits and the last frame before each, which leave
+// all that differs on disk; or only those of them around what the journey is about, while no spin is in play.
+enum class SweepAt { everyFrame, commits, heart };
+
+// Plays one journey on a veteran's profile, then for each of its frames `at` starts the game again on what a kill
+// there leaves and has the sensible player find a way on, the ledger auditing throughout with its books as they stood
+// at the kill. Throws Fault, naming every kill that faulted.
+void playSwept(std::size_t journey, SweepAt at, Sweep& sweep, Coverage& coverage);
+
 }  // namespace vellorin::soak

@@ -157,10 +157,7 @@ void UsePowerUps::record(const CardMovement& card) {
 Wait UsePowerUps::checkSoon(Action then) {
     closeChoice();
     spin->holdForEvaluation();
-    return after(0.5s, [this, then = std::move(then)] {
-        spin->Hilera_SrollAllHilerasFinished();
-        then();
-    });
+    return after(0.5s, [this, then = std::move(then)] { spin->evaluateThen(then); });
 }
 
 void UsePowerUps::closeChoice() {

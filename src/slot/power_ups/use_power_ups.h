@@ -1,6 +1,6 @@
 // Rewrites the stopped reels: for the three power-ups, for the main character's extra power, and for the theme's
 // scenery. Each changes both the card on screen and the spin's result, and the grid is then evaluated again. No spin
-// can start between a change and its evaluation.
+// can start between a change and its evaluation. A power-up leaves its stock in the frame that stores what it wins.
 #pragma once
 
 #include <array>
