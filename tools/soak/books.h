@@ -58,10 +58,11 @@ struct Dealt {
 struct ChallengeSeen {
     enum class Stage { introduction, running, lastSpin, won, lost };
     Stage stage = Stage::introduction;
-    long long counted = 0;   // on its money bar
-    int secondsLeft = 0;     // on its clock
-    bool rematch = false;    // it was paid for from the result of the one before
-    int spinMultiplier = 0;  // of a paid spin of it that has not ended; 0 for none
+    long long counted = 0;      // on its money bar
+    int secondsLeft = 0;        // on its clock
+    bool rematch = false;       // it was paid for from the result of the one before
+    int spinMultiplier = 0;     // of a paid spin of it that has not ended; 0 for none
+    bool reelsStopped = false;  // and all its reels have been seen at rest
 
     bool decided() const { return stage == Stage::won || stage == Stage::lost; }
 };

@@ -3,6 +3,7 @@
 #include "profile/user_data.h"
 #include "progression/challenges/challenge_game.h"
 #include "slot/game_data.h"
+#include "slot/spin.h"
 
 namespace vellorin::soak {
 namespace {
@@ -71,6 +72,11 @@ void ChallengeAudit::audit(Driver& game, const Goods& gained) {
         if (!GameData::data) auditLobby(game, gained);
         return;
     }
+    // The reels of a spin of this run have turned and all stopped: the game may evaluate it in that very frame.
+    const bool turning = GameData::data->spinMachine->reelsTurning();
+    if (std::exchange(reelsTurned_, spinOfThisRun_ && turning) && !turning && books_.challenge) {
+        books_.challenge->reelsStopped = true;
+    }
     if (++framesSeen_ < framesToSettle) return;
     ChallengeSeen now = read(*panel);
     resultSeen_ = resultSeen_ || now.decided();
@@ -78,6 +84,7 @@ void ChallengeAudit::audit(Driver& game, const Goods& gained) {
     checked_ = true;
     now.rematch = books_.challenge && books_.challenge->rematch && now.stage == ChallengeSeen::Stage::introduction;
     now.spinMultiplier = books_.challenge ? books_.challenge->spinMultiplier : 0;
+    now.reelsStopped = books_.challenge && books_.challenge->reelsStopped;
     books_.challenge = now;
 }
 
@@ -111,14 +118,18 @@ std::optional<std::string> ChallengeAudit::paidSpin(int multiplier) {
         if (books_.challenge->decided()) return std::nullopt;
         return "a challenge paid for, " + describe(*books_.challenge) + ", was lost: a paid spin outside it came first";
     }
-    const bool cutShort = std::exchange(books_.challenge->spinMultiplier, multiplier) > 0;
+    const bool cutShort = std::exchange(books_.challenge->spinMultiplier, multiplier) > 0 &&
+                          !std::exchange(books_.challenge->reelsStopped, false);
+    spinOfThisRun_ = true;
     if (!cutShort) return std::nullopt;
     return "a paid spin of a challenge, " + describe(*books_.challenge) +
            ", cut short while its reels turned lost its stake and its result: another paid spin came first";
 }
 
 void ChallengeAudit::spinEnded() {
-    if (books_.challenge && challengePanel()) books_.challenge->spinMultiplier = 0;
+    if (!books_.challenge || !challengePanel()) return;
+    books_.challenge->spinMultiplier = 0;
+    books_.challenge->reelsStopped = false;
 }
 
 void ChallengeAudit::rematchPaid() {

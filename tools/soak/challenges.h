@@ -45,6 +45,8 @@ private:
     bool checked_ = false;     // what came back after the restart
     bool resultSeen_ = false;  // in this run
     int storedSpin_ = 0;
+    bool spinOfThisRun_ = false;  // the challenge's spin owed began in this run
+    bool reelsTurned_ = false;    // in the frame before
 };
 
 // The challenge's panel in the machine on show, if any.
