@@ -30,6 +30,7 @@ void CheckAwards::Check(const Grid& grid) {
     } else {
         GameManager::gameManager->FinishSpinPerdioPremio();
         data.ChallengeFinishSpinNoWin();
+        data.spinBroughtBackLost();
     }
     // What the spin has won is owed or stored now, in this frame.
     data.spinSettled();

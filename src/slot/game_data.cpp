@@ -116,6 +116,10 @@ void GameData::spinSettled() {
     if (std::exchange(spinKept_, false)) SpinInPlay::strikeOff(profile().currentSlot, spinInChallenge_);
 }
 
+void GameData::spinBroughtBackLost() {
+    if (std::exchange(spinTakenUp_, false)) offerOwedFeatures();
+}
+
 // It is evaluated on the money bar and the clock as they stood, and counted there once.
 bool GameData::takeUpChallengeSpin() {
     const std::optional<SpinInPlay> spin = SpinInPlay::of(profile().currentSlot, true);

@@ -79,6 +79,9 @@ public:
     void spinSettled();
     // Brings back a paid spin that a closed game left unsettled in this machine, and answers whether there was one.
     bool takeUpSpinInPlay();
+    // A spin brought back has won nothing: what the machine was owed before it is offered now, as a win would have
+    // offered it after its count-up.
+    void spinBroughtBackLost();
     // The same for the paid spin of a challenge taken up where a closed game left it.
     bool takeUpChallengeSpin();
 

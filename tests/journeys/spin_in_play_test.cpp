@@ -139,6 +139,22 @@ TEST_F(SpinInPlay, ASpinBroughtBackComesBeforeTheFeaturesOwedSinceAndLeavesThem)
     EXPECT_EQ(storedInt("featuresBetFruitSlot"), 1);
 }
 
+// The same when the spin brought back wins nothing: the game is offered before the next paid spin.
+TEST_F(SpinInPlay, ASpinBroughtBackThatWinsNothingLeavesTheFeaturesOwedSinceToBeOffered) {
+    killedAfter([&](std::string&) {
+        enter({{"Bet_", "2"}});
+        cue([](const Grid& grid) { return plain(grid) && linePay(grid) == 0; });
+        tapWhenReady("B_Spin");
+        wait(1s);
+    });
+    prefs().setInt("bonusOwedFruitSlot", 3);
+    prefs().setInt("featuresBetFruitSlot", 1);
+
+    walkInto(Slots::FruitSlot);
+    waitFor("StartBonusGame", 60s);
+    EXPECT_EQ(held(), purse - 2 * stake);
+}
+
 class FreeSpinKilled : public SpinInPlay, public testing::WithParamInterface<Seconds> {};
 
 // Killed with some of its reels stopped, the first of four free spins owed at x2 is played again after the restart on
