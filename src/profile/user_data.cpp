@@ -2,6 +2,7 @@
 #include "profile/user_data.h"
 
 #include "profile/manager_sounds.h"
+#include "progression/chests/bubble_stars.h"
 
 namespace vellorin {
 
@@ -32,25 +33,44 @@ void emptyOverfullBars() {
 }
 
 // What a damaged store holds beyond what play can owe or build is cut back to that at wake; a balance is kept as
-// stored. Each is worked out from the rules, at the top bet (x100, a stake of 5000):
-// - coins owed are paid when the spin that won them ends, so at most one spin, its free games, a bonus game and its
-//   double-bonus chest are owed. A spin pays at most 27 lines of five wilds, 27 x 500 x 100 = 1,350,000; free games
-//   are at most 15 (one for each cell that shows a scatter) and each pays as a spin; a bonus game lasts at most
-//   15 x 3 s + 4.5 s, so it has at most 2,970 picks at one a frame, each at most 8 stakes, 40,000; the chest pays at
-//   most 74 stakes, 370,000. In all 16 x 1,350,000 + 2,970 x 40,000 + 370,000 = 140,770,000.
-// - diamonds owed: at most 4 a pick and 74 from the chest, 2,970 x 4 + 74 = 11,954. Stars owed: only the chest, 74.
+// stored. A ceiling may be loose, never below what play can owe. At the top bet (x100, a stake of 5,000):
+// - coins owed are credited when the spin that won them ends with its features, so a spin, its free games, one bonus
+//   game (a spin and its series bring at most one) and that game's double-bonus chest are owed at most:
+//   - a spin pays at most 27 lines of five wilds, the paytable's top of 500: 27 x 500 x 100 = 1,350,000;
+//   - free games are one for each cell that shows "Free", at most 15 (the machines add none), each paid as a spin, and
+//     those of a free spin add none: 15 x 1,350,000 = 20,250,000;
+//   - a bonus game's picks are its playfield's pick objects, each won once: at most 60 (the Pirates' pool of ten
+//     barrels for each of the six picks of the longest game), each at most 8 stakes (Paris draws 5 to 8):
+//     60 x 8 x 5,000 = 2,400,000;
+//   - its double-bonus chest pays one card, at most 14 stakes in coins (10 to 14): 70,000;
+//   in all 1,350,000 + 20,250,000 + 2,400,000 + 70,000 = 24,070,000.
+// - diamonds owed: a pick draws at most 4 and the chest at most 74 (40 to 74): 60 x 4 + 74 = 314.
+// - stars owed: a pick pays none and the chest at most 9 (5 to 9): 9.
 // - saved spin chests: the largest MAX chest holds 10, and collecting the full bar after it counts one more, 11. A MAX
 //   chest larger than 10 is cut to 10 with them, or the chests saved could never fill it.
 // - the MAX chest's stage: the last is 4, the million chest, which is reached with a size of 10.
+// - the million chest's prize starts at 100,000 and grows only when a bubble pays, by that bubble's raise, in the
+//   frame that counts the bubble's pay: 100,000 + 25,000 A + 50,000 B + 100,000 C, with A, B and C the stored counts.
 namespace wakeLimits {
 
-constexpr int coinsOwed = 140'770'000, diamondsOwed = 11'954, starsOwed = 74;
+constexpr int coinsOwed = 1'350'000 + 15 * 1'350'000 + 60 * 8 * 5'000 + 14 * 5'000;
+constexpr int diamondsOwed = 60 * 4 + 74, starsOwed = 9;
 constexpr int chestsSaved = 11;
 constexpr int lastMaxChestStage = 4, lastMaxChestSize = 10;
+static_assert(coinsOwed == 24'070'000 && diamondsOwed == 314);
+
+// The bubbles' raises as the game stores them, each with its count.
+long long topPrizeExplained() {
+    long long prize = keys::maxChestPay.fallback;
+    for (std::size_t bubble = 0; bubble < BubbleStars::bubbles.size(); ++bubble) {
+        prize += static_cast<long long>(BubbleStars::bubbles[bubble].pay) * BubbleStars::paid(bubble);
+    }
+    return prize;
+}
 
 void cutToWhatPlayCanOweOrBuild() {
-    const auto cut = [](const StoredInt& count, int most) {
-        if (count.get() > most) count.set(most);
+    const auto cut = [](const StoredInt& count, long long most) {
+        if (count.get() > most) count.set(static_cast<int>(most));
     };
     cut(keys::coinsOwed, coinsOwed);
     cut(keys::diamondsOwed, diamondsOwed);
@@ -61,6 +81,7 @@ void cutToWhatPlayCanOweOrBuild() {
         keys::maxChestStage.set(lastMaxChestStage);
         keys::maxChestMaximum.set(lastMaxChestSize);
     }
+    cut(keys::maxChestPay, topPrizeExplained());
 }
 
 }  // namespace wakeLimits

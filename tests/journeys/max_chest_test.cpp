@@ -128,7 +128,7 @@ TEST_F(SavedChests, EveryMaxStagePaysOnceWhereverTheGameIsKilled) {
          {Stage{0, 3, 25000, 2, 5, -1}, Stage{1, 3, 25000, 2, 5, -1}, Stage{2, 5, 50000, 3, 10, -1},
           Stage{3, 10, 100000, 4, 10, 0}, Stage{4, 10, 175000, 4, 10, 1}}) {
         SCOPED_TRACE(stage);
-        fillBar(stage, size, size - 1, {{"MaxChestCount", 175000}});
+        fillBar(stage, size, size - 1, {{"MaxChestCount", 175000}, {"bubbleStatusA", 1}, {"bubbleStatusB", 1}});
         EXPECT_FALSE(hasControl("B_SaveChest"));
         tap("B_Collect");
         openChest();

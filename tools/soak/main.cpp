@@ -77,11 +77,14 @@ void report(const Coverage& coverage, const Tally& tally) {
     }
     if (damages.total > 0) {
         std::cout << damages.total << " damages: " << damages.afterAClose << " after a close, " << damages.inTheLog
-                  << " in the log; " << damages.byHarm[0] << " cut, " << damages.byHarm[1] << " with bits flipped, "
-                  << damages.byHarm[2] << " emptied, " << damages.byHarm[3] << " absurd amounts; " << damages.cameBack
-                  << " came back to the copy, " << damages.readBack << " to what could be read of a damaged log, "
-                  << damages.readAsTorn << " read as a log torn after the copy, " << damages.harmless
-                  << " did no harm\n";
+                  << " in the log;";
+        for (std::size_t harm = 0; harm < harmNames.size(); ++harm) {
+            std::cout << (harm == 0 ? " " : ", ") << damages.byHarm[harm] << ' ' << harmNames[harm];
+        }
+        std::cout << "; " << damages.cameBack << " came back to the copy, " << damages.readBack
+                  << " to what could be read of a damaged log, " << damages.readAsTorn
+                  << " read as a log torn after the copy, " << damages.begunAnew << " begun anew and said so, "
+                  << damages.harmless << " did no harm\n";
     }
     if (const Sweep& sweep = tally.sweep; sweep.journeys > 0) {
         std::cout << sweep.journeys << " journeys swept: " << sweep.frames << " frames played once, " << sweep.kills

@@ -34,11 +34,22 @@ struct Kills {
 // it, hold what the twin's books say, deliver what was bought and go on.
 void playKilled(Age age, std::uint64_t seed, int times, Kills& kills, Coverage& coverage);
 
-// What was damaged: by a cut at a random point, bits flipped, emptied, or an absurd amount written into it.
-enum class Harm { cut, flipped, emptied, absurdAmount };
-inline constexpr int harmCount = 4;
+// What was damaged: by a cut at a random point, bits flipped, emptied, an absurd amount written into it, its digest
+// given another type, the store emptied or deleted beside its log, the store damaged with its copy, or an index left
+// read-only by a store that was read-only for one start.
+enum class Harm { cut, flipped, emptied, absurdAmount, digestType, storeGone, withTheCopy, readOnlyIndex };
+inline constexpr int harmCount = 8;
+inline constexpr std::array<const char*, harmCount> harmNames{"cut",
+                                                              "with bits flipped",
+                                                              "emptied",
+                                                              "absurd amounts",
+                                                              "digests of another type",
+                                                              "stores emptied or deleted",
+                                                              "damaged with the copy",
+                                                              "read-only indexes"};
 struct Damages {
-    int total = 0, afterAClose = 0, inTheLog = 0, cameBack = 0, readBack = 0, readAsTorn = 0, harmless = 0;
+    int total = 0, afterAClose = 0, inTheLog = 0, cameBack = 0, readBack = 0, readAsTorn = 0, harmless = 0,
+        begunAnew = 0;
     std::array<int, harmCount> byHarm{};
 };
 

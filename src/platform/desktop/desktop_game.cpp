@@ -79,9 +79,11 @@ void play(const std::function<void(Engine&)>& install, AssetFolder& assets, Wind
     SqliteStore store(data);
     const std::string found = store.report();
     if (!found.empty()) complain(found);
-    // A player who comes back to the last good copy plays on, as after a kill.
-    if (const auto& damaged = store.setAside(); damaged && !store.restored()) {
-        if (!showNotice(window, assets, Notice::storeDamaged, *damaged)) return;
+    // A player who comes back to the last good copy plays on, as after a kill; one whose game is lost is told where
+    // what was found of it is kept.
+    if (store.begunAnew()) {
+        const fs::path kept = store.setAside() ? *store.setAside() : store.copySetAside().value_or(data);
+        if (!showNotice(window, assets, Notice::storeDamaged, kept)) return;
     }
     DesktopDevice device(window, data / "log.txt");
     if (!found.empty()) device.log(found);
@@ -111,7 +113,8 @@ int runOnDesktop(const std::function<void(Engine&)>& install) {
         } catch (const StoreError& error) {
             complain(error.what());
             const bool inUse = error.cause == StoreError::Cause::inUse;
-            showNotice(window, assets, inUse ? Notice::storeInUse : Notice::storeUnwritable, data);
+            const fs::path where = inUse || error.where.empty() ? data : error.where;
+            showNotice(window, assets, inUse ? Notice::storeInUse : Notice::storeUnwritable, where);
         }
     } catch (const std::exception& error) {
         complain(error.what());

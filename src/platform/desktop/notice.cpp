@@ -19,11 +19,12 @@ constexpr std::array wordings{
         "Your saved game was damaged, so the game starts afresh.\nThe damaged file is kept here:", 12s},
     Wording{"Vellorin ya está abierto con esta partida guardada.", "Vellorin já está aberto com este jogo salvo.",
             "Vellorin is already running with this saved game.", 3s},
-    Wording{"No se puede guardar la partida: el disco está lleno o la carpeta es de solo lectura.\n"
+    Wording{"No se puede guardar la partida: el disco está lleno o este archivo o carpeta es de solo lectura.\n"
             "Lo ya guardado está a salvo.",
-            "Não é possível salvar o jogo: o disco está cheio ou a pasta é somente leitura.\n"
+            "Não é possível salvar o jogo: o disco está cheio ou este arquivo ou pasta é somente leitura.\n"
             "O que já foi salvo está seguro.",
-            "The game cannot be saved: the disk is full or the folder is read-only.\nWhat was saved before is safe.",
+            "The game cannot be saved: the disk is full or this file or folder is read-only.\n"
+            "What was saved before is safe.",
             8s},
 };
 

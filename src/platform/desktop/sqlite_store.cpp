@@ -5,6 +5,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -24,7 +26,8 @@ namespace fs = std::filesystem;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
 StoreError unwritable(const fs::path& where, const std::string& reason) {
-    return {StoreError::Cause::unwritable, "the game cannot be saved in " + where.string() + " (" + reason + ")"};
+    return {StoreError::Cause::unwritable, "the game cannot be saved in " + where.string() + " (" + reason + ")",
+            where};
 }
 
 struct Damaged : StoreError {
@@ -141,25 +144,18 @@ public:
     explicit LogScan(std::string bytes) : bytes_(std::move(bytes)) {}
 
     // Whether what SQLite would drop holds a whole later save: the log was damaged, not torn by a kill in a write,
-    // which leaves nothing whole after the frame that it tore.
-    bool lostSaves(std::uint32_t pageSizeOfStore) {
-        if (bytes_.size() < headerSize) return false;
+    // which leaves nothing whole after the frame that it tore. SQLite writes the header whole, in one write, before
+    // any frame, so a log whose header fails was damaged too, even if nothing whole can be found behind it.
+    bool lostSaves() {
+        if (bytes_.empty()) return false;
+        if (bytes_.size() < headerSize) return true;
         const std::uint32_t magic = word(0), pageSize = word(8);
         const bool knownMagic = magic == 0x377f0682 || magic == 0x377f0683;
         const bool soundPageSize = pageSize >= 512 && pageSize <= 65536 && (pageSize & (pageSize - 1)) == 0;
-        if (knownMagic && soundPageSize && word(4) == 3007000) {
-            bigEndian_ = magic & 1;
-            const auto [first, second] = sum(0, 24, {0, 0});
-            if (first == word(24) && second == word(28)) return savesAfterFirstFailure(pageSize);
-        }
-        // A header that fails loses all of its frames.
-        for (const std::uint32_t size : {knownMagic && soundPageSize ? pageSize : pageSizeOfStore, 4096u}) {
-            for (const bool order : {false, true}) {
-                bigEndian_ = order;
-                if (size >= 512 && wholeSaveAfter(0, size, false)) return true;
-            }
-        }
-        return false;
+        if (!knownMagic || !soundPageSize || word(4) != 3007000) return true;
+        bigEndian_ = magic & 1;
+        const auto [first, second] = sum(0, 24, {0, 0});
+        return first != word(24) || second != word(28) || savesAfterFirstFailure(pageSize);
     }
 
 private:
@@ -206,12 +202,12 @@ private:
     bool savesAfterFirstFailure(std::uint32_t pageSize) const {
         std::size_t index = 0;
         while (complete(index, pageSize) && saltsMatch(index, pageSize) && followsOn(index, pageSize)) ++index;
-        return complete(index, pageSize) && wholeSaveAfter(index + 1, pageSize, true);
+        return complete(index, pageSize) && wholeSaveAfter(index + 1, pageSize);
     }
-    bool wholeSaveAfter(std::size_t first, std::uint32_t pageSize, bool sameSalts) const {
+    bool wholeSaveAfter(std::size_t first, std::uint32_t pageSize) const {
         for (std::size_t index = first; complete(index, pageSize); ++index) {
             const bool endsASave = word(frameAt(index, pageSize) + 4) != 0;
-            if (endsASave && (!sameSalts || saltsMatch(index, pageSize)) && followsOn(index, pageSize)) return true;
+            if (endsASave && saltsMatch(index, pageSize) && followsOn(index, pageSize)) return true;
         }
         return false;
     }
@@ -220,27 +216,45 @@ private:
     bool bigEndian_ = false;
 };
 
-// The page size that the store's own header names, or 0.
-std::uint32_t pageSizeOf(const fs::path& store) {
-    std::string header(18, '\0');
-    std::ifstream(store, std::ios::binary).read(header.data(), 18);
-    const auto size = static_cast<std::uint32_t>(static_cast<unsigned char>(header[16]) << 8 |
-                                                 static_cast<unsigned char>(header[17]));
-    return size == 1 ? 65536 : size;
+constexpr std::array<const char*, 3> companions{"-wal", "-shm", ""};
+
+std::uintmax_t sizeOf(const fs::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
+    return error ? 0 : size;
 }
 
-// The write-ahead log goes first: left behind, it would be read into the new store.
+// The write-ahead log goes first: left behind, it would be read into the new store. A store may be missing while its
+// log is not, so a name is taken only when it is free for all three.
 fs::path moveAside(const fs::path& file) {
     fs::path target;
-    for (int number = 1; target.empty() || fs::exists(target); ++number) {
+    const auto taken = [&] {
+        return std::ranges::any_of(companions,
+                                   [&](const char* suffix) { return fs::exists(target.string() + suffix); });
+    };
+    for (int number = 1; target.empty() || taken(); ++number) {
         target = file.parent_path() / ("damaged-" + std::to_string(number) + ".db");
     }
-    for (const char* suffix : {"-wal", "-shm", ""}) {
+    for (const char* suffix : companions) {
         std::error_code error;
         fs::rename(file.string() + suffix, target.string() + suffix, error);
         if (error && error != std::errc::no_such_file_or_directory) throw unwritable(file, error.message());
     }
     return target;
+}
+
+// As the game runs, which may not be as it was started.
+bool writable(const fs::path& file) {
+    return faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// Which of a store, its log, its index and their folder cannot be written.
+fs::path readOnlyOf(const fs::path& store) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::string file = store.string() + suffix;
+        if (fs::exists(file) && !writable(file)) return file;
+    }
+    return store.parent_path();
 }
 
 fs::path besides(const fs::path& file) {
@@ -284,8 +298,18 @@ private:
 
 class SqliteStore::Database {
 public:
-    // Opens only a sound store that holds at least `fewestSaves` saves, and a copy only to read it.
-    Database(fs::path file, long long fewestSaves, bool copy = false) : file_(std::move(file)) {
+    // What a store must hold to be taken as sound, besides passing SQLite's check and matching its digest if it has
+    // one.
+    struct Expected {
+        long long fewestSaves = 0;
+        // A saved game, with its digest: a store that has been copied always holds both. One from before the digest
+        // has no copy yet.
+        bool saves = false;
+        bool copy = false;  // opened only to be read
+    };
+
+    Database(fs::path file, Expected expected) : file_(std::move(file)) {
+        const bool copy = expected.copy;
         sqlite3* opened = nullptr;
         const int status = sqlite3_open_v2(
             file_.c_str(), &opened, copy ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -300,8 +324,14 @@ public:
         if (textAt(verdict.get(), 0) != "ok") throw Damaged(unwritable(file_, "it is damaged"));
         sqlite3_reset(verdict.get());
         saves_ = countedSaves();
-        if (saves_ < fewestSaves) throw Damaged(unwritable(file_, "it holds fewer saves than its last good copy"));
+        if (saves_ < expected.fewestSaves) {
+            throw Damaged(unwritable(file_, "it holds fewer saves than its last good copy"));
+        }
         const std::optional<std::uint64_t> digest = storedDigest();
+        // A digest of another type, or none, in a store that has been copied would turn the check off.
+        if (expected.saves && (!digest || !hasTable("preferences"))) {
+            throw Damaged(unwritable(file_, "it holds no saved game with its digest"));
+        }
         markRows();
         if (digest && *digest != digest_ + markOfCount(saves_)) {
             throw Damaged(unwritable(file_, "what it holds does not match its digest"));
@@ -366,6 +396,9 @@ public:
 
     long long saves() const { return saves_; }
 
+    // What the log holds goes into the store, and the log is emptied.
+    void checkpoint() { run("PRAGMA wal_checkpoint(TRUNCATE)"); }
+
     // The copy is a plain store of its own, made by SQLite from one consistent read of this one.
     void copyInto(const fs::path& target) {
         const Statement copying = prepare("VACUUM INTO ?");
@@ -419,7 +452,8 @@ private:
     // The statements are fixed, so a plain error means that the file does not hold our table.
     int check(int status) const {
         if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return status;
-        const StoreError error = unwritable(file_, sqlite3_errstr(status));
+        const bool refused = status == SQLITE_READONLY || status == SQLITE_CANTOPEN || status == SQLITE_PERM;
+        const StoreError error = unwritable(refused ? readOnlyOf(file_) : file_, sqlite3_errstr(status));
         if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR) throw Damaged(error);
         throw error;
     }
@@ -446,36 +480,59 @@ SqliteStore::SqliteStore(const fs::path& folder) : folder_(fs::absolute(folder))
     fs::create_directories(folder_, error);
     if (error) throw unwritable(folder_, error.message());
     lock_ = std::make_unique<FolderLock>(folder_);
-    const fs::path file = folder_ / fileName, copy = folder_ / copyName;
+    const fs::path file = folder_ / fileName, copy = folder_ / copyName, log = file.string() + "-wal";
     fs::remove(besides(copy), error);
     fs::remove(besides(file), error);
+    rebuildUnwritableIndex();
+    const bool copyFound = fs::exists(copy), logFound = sizeOf(log) > 0;
     std::optional<long long> copySaves;
-    if (fs::exists(copy)) {
+    if (copyFound) {
         try {
-            copySaves = Database(copy, 0, true).saves();
+            copySaves = Database(copy, {.saves = true, .copy = true}).saves();
         } catch (const Damaged&) {
             copySetAside_ = moveAside(copy);
         }
     }
-    const fs::path log = file.string() + "-wal";
-    if (fs::exists(log) && LogScan(contentsOf(log)).lostSaves(pageSizeOf(file))) {
+    if (sizeOf(file) == 0 && (copyFound || logFound)) {
+        // SQLite would read an empty or missing store as a new one and drop the log beside it. The store is never
+        // empty once it has been opened, so it was emptied or deleted; a player who starts again deletes both it and
+        // its copy.
+        missing_ = true;
+        if (fs::exists(file) || logFound) setAside_ = moveAside(file);
+    } else if (logFound && LogScan(contentsOf(log)).lostSaves()) {
         logDamaged_ = true;
         setAside_ = moveAside(file);
         readBack_ = readWhatIsLeft(*setAside_, copySaves);
     } else {
         try {
-            database_ = std::make_unique<Database>(file, copySaves.value_or(0));
+            database_ = std::make_unique<Database>(
+                file, Database::Expected{.fewestSaves = copySaves.value_or(0), .saves = copyFound});
         } catch (const Damaged&) {
             setAside_ = moveAside(file);
         }
     }
-    if (setAside_ && !readBack_ && copySaves) {
+    if ((setAside_ || missing_) && !readBack_ && copySaves) {
         fs::copy_file(copy, besides(file));
         replaceWithSynced(besides(file), file);
         restored_ = true;
     }
-    if (!database_) database_ = std::make_unique<Database>(file, 0);
+    if (!database_) database_ = std::make_unique<Database>(file, Database::Expected{});
     if (!copySaves || restored_ || readBack_) keepCopy();
+}
+
+// The index of the log is only a cache of it, which SQLite builds again when it is missing. One left read-only, as
+// SQLite makes it and an empty log beside a read-only store, would refuse every later save even once the store can be
+// written; so would that empty log, which holds nothing.
+void SqliteStore::rebuildUnwritableIndex() {
+    const fs::path file = folder_ / fileName, index = file.string() + "-shm", log = file.string() + "-wal";
+    if (!writable(file)) return;
+    for (const fs::path& part : {index, log}) {
+        if (!fs::exists(part) || writable(part) || (part == log && sizeOf(log) > 0)) continue;
+        std::error_code error;
+        fs::remove(part, error);
+        if (error) throw unwritable(part, error.message());
+        indexRebuilt_ = true;
+    }
 }
 
 // What SQLite can still read of a damaged log is read on a scratch copy, so that the files set aside stay as they were.
@@ -490,7 +547,7 @@ bool SqliteStore::readWhatIsLeft(const fs::path& aside, std::optional<long long>
     try {
         fs::copy_file(aside, scratch);
         fs::copy_file(aside.string() + "-wal", scratch.string() + "-wal");
-        Database readable(scratch, copySaves ? *copySaves + 1 : 1);
+        Database readable(scratch, {.fewestSaves = copySaves ? *copySaves + 1 : 1, .saves = copySaves.has_value()});
         readable.copyInto(besides(file));
         replaceWithSynced(besides(file), file);
         newer = true;
@@ -523,32 +580,58 @@ bool SqliteStore::keepCopy() {
         fs::remove(written);
         database_->copyInto(written);
         replaceWithSynced(written, copy);
-        return true;
     } catch (const std::exception&) {
         fs::remove(written, error);
         return false;
     }
+    // From here on the log holds only what came after the copy, so it stops growing until the close. One that cannot
+    // be emptied now, on a full disk, still holds all.
+    try {
+        database_->checkpoint();
+    } catch (const StoreError&) {
+    }
+    return true;
 }
 
 long long SqliteStore::saves() const {
     return database_->saves();
 }
 
+namespace {
+
+// A store set aside with its log, or only its log.
+std::string keptBeside(const std::string& aside) {
+    std::string kept;
+    for (const std::string& file : {aside, aside + "-wal"}) {
+        if (fs::exists(file)) kept += (kept.empty() ? "" : " and ") + file;
+    }
+    return kept;
+}
+
+}  // namespace
+
 std::string SqliteStore::report() const {
     std::string found;
-    if (setAside_) {
-        found = (logDamaged_ ? "The log of the saved game was damaged and is kept, with the saved game, as "
-                             : "The saved game was damaged and is kept as ") +
-                setAside_->string() +
-                (restored_   ? "; the game came back to its last good copy"
-                 : readBack_ ? "; the game came back to what could still be read of it, which is newer than its last "
-                               "good copy"
-                             : "; there was no good copy, so a new one was begun");
+    if (setAside_ || missing_) {
+        const std::string kept = setAside_ ? setAside_->string() : "";
+        found = logDamaged_ ? "The log of the saved game was damaged and is kept, with the saved game, as " + kept
+                : !missing_ ? "The saved game was damaged and is kept as " + kept
+                : setAside_
+                    ? "The saved game was emptied or deleted; what was left of it is kept as " + keptBeside(kept)
+                    : "The saved game was missing";
+        found += restored_   ? "; the game came back to its last good copy"
+                 : readBack_ ? "; the game came back to what could still be read of it" +
+                                   std::string(copySetAside_ ? "" : ", which is newer than its last good copy")
+                             : "; there was no good copy, so a new game was begun";
     }
     if (copySetAside_) {
         found += (found.empty() ? "" : ". ") +
                  std::string("The last good copy of the saved game was damaged and is kept as ") +
                  copySetAside_->string();
+    }
+    if (indexRebuilt_) {
+        found += (found.empty() ? "" : ". ") +
+                 std::string("The index of the saved game's log could not be written, so ") + "it was built again";
     }
     return found;
 }

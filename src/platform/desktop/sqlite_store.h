@@ -2,15 +2,16 @@
 // any instant leaves the state of some whole frame. One store at a time can be open on a folder.
 //
 // Beside it lies a last good copy, written whole or not at all whenever it is asked for (between two saves) and when
-// the store closes. Each save counts itself in the store and, in the same transaction, keeps a digest of all rows and
-// of the count, which SQLite's own check does not read; a copy holds the count and digest of its moment. A store that
-// fails its check, whose rows do not match their digest, or that reads fewer saves than its copy holds (its log was
-// cut, emptied or damaged, so that SQLite read an older state), is set aside with its log, and the game comes back to
-// the copy. Before SQLite reads the log, its frames are checked as SQLite checks them: one that fails with a whole
-// later save behind it means that saves were lost after the copy, so the store and its log are set aside too, and the
-// game comes back to the newer of the copy and what SQLite can still read of them. A torn last save, which a kill in
-// the middle of a write leaves, is not damage: the store then holds the save before it, which no copy can be newer
-// than.
+// the store closes; each copy then takes the log into the store, so that the log holds only what came after it. Each
+// save counts itself in the store and, in the same transaction, keeps a digest of all rows and of the count, which
+// SQLite's own check does not read; a copy holds the count and digest of its moment. A store that fails its check,
+// whose rows do not match their digest, whose digest is not a number while it has a copy, or that reads fewer saves
+// than its copy holds, is set aside with its log, and the game comes back to the copy; so is a store found emptied or
+// deleted beside its log, before SQLite can take it for a new one and drop the log. Before SQLite reads the log, its
+// header and frames are checked as SQLite checks them: a header that fails, or a frame that fails with a whole later
+// save behind it, means that saves were lost after the copy, so the store and its log are set aside too, and the game
+// comes back to the newer of the copy and what SQLite can still read of them. A torn last save, which a kill in the
+// middle of a write leaves, is not damage: the store then holds the save before it, which no copy can be newer than.
 #pragma once
 
 #include <filesystem>
@@ -27,9 +28,12 @@ class StoreError : public std::runtime_error {
 public:
     enum class Cause { inUse, unwritable };
 
-    StoreError(Cause why, const std::string& message) : std::runtime_error(message), cause(why) {}
+    StoreError(Cause why, const std::string& message, std::filesystem::path file = {})
+        : std::runtime_error(message), cause(why), where(std::move(file)) {}
 
     Cause cause;
+    // The file or folder that could not be written.
+    std::filesystem::path where;
 };
 
 class SqliteStore : public PreferenceStore {
@@ -51,8 +55,10 @@ public:
     // Where a damaged store, and a damaged copy, were put, if one was found.
     const std::optional<std::filesystem::path>& setAside() const { return setAside_; }
     const std::optional<std::filesystem::path>& copySetAside() const { return copySetAside_; }
-    // Whether the store was found damaged and the game came back to its copy.
+    // Whether the store was found damaged or missing and the game came back to its copy.
     bool restored() const { return restored_; }
+    // Whether a saved game was found damaged or missing and none could be read, so that a new one was begun.
+    bool begunAnew() const { return (setAside_ || missing_) && !restored_ && !readBack_; }
     // Whether the store's log was found damaged, and whether the game came back to what could still be read of it
     // because that was newer than the copy.
     bool logDamaged() const { return logDamaged_; }
@@ -67,12 +73,13 @@ private:
     class Database;
 
     bool readWhatIsLeft(const std::filesystem::path& aside, std::optional<long long> copySaves);
+    void rebuildUnwritableIndex();
 
     std::filesystem::path folder_;
     std::unique_ptr<FolderLock> lock_;
     std::unique_ptr<Database> database_;
     std::optional<std::filesystem::path> setAside_, copySetAside_;
-    bool restored_ = false, logDamaged_ = false, readBack_ = false;
+    bool restored_ = false, logDamaged_ = false, readBack_ = false, missing_ = false, indexRebuilt_ = false;
 };
 
 }  // namespace vellorin

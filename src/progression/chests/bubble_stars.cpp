@@ -47,9 +47,13 @@ bool BubbleStars::owed() {
     return starsOwed.get() > 0;
 }
 
+int BubbleStars::paid(std::size_t bubble) {
+    return std::max(timesPaid[bubble].get(), 0);
+}
+
 void BubbleStars::LoadValue() {
     valueNumber = std::clamp(pathPlace.get(), -1, pathLength - 1);
-    for (std::size_t i = 0; i < bubbles.size(); ++i) bubbleStatus[i] = timesPaid[i].get();
+    for (std::size_t i = 0; i < bubbles.size(); ++i) bubbleStatus[i] = paid(i);
     initResultPath = pathStart.get();
     resultWons.clear();
     const auto entries = static_cast<std::size_t>(std::clamp(litCount.get(), 0, starCount));

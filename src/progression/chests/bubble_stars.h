@@ -22,6 +22,8 @@ public:
     // A star that has been earned stays owed until it is lit.
     static void owe();
     static bool owed();
+    // How often a bubble has paid as stored; each pay raised the top stage's pay by the bubble's own, in its frame.
+    static int paid(std::size_t bubble);
 
     void LoadValue();
 

@@ -46,7 +46,8 @@ protected:
 };
 
 TEST_F(Store, KeepsEachValueWithItsTypeAndLeavesOutWhatFitsNone) {
-    // As a store from before the digest, which is taken as it is found.
+    // As a store from before the digest, which is taken as it is found: it has no copy yet.
+    fs::remove(folder / SqliteStore::copyName);
     runSql(
         "INSERT INTO preferences VALUES ('huge', 1 << 40), ('vast', 1e300), ('blob', x'00ff'), ('none', NULL);"
         "ALTER TABLE saves DROP COLUMN digest");
@@ -101,6 +102,7 @@ TEST_F(Store, AValueChangedOnDiskIsFoundByTheDigestInTheStoreAndInTheCopy) {
 }
 
 TEST_F(Store, AStoreFromBeforeTheDigestIsTakenAsItIsAndGetsOne) {
+    fs::remove(folder / SqliteStore::copyName);
     runSql("ALTER TABLE saves DROP COLUMN digest; UPDATE preferences SET value = 8 WHERE key = 'coins'");
     PreferenceMap changed = saved;
     changed["coins"] = 8;
@@ -111,32 +113,41 @@ TEST_F(Store, AStoreFromBeforeTheDigestIsTakenAsItIsAndGetsOne) {
     EXPECT_EQ(store.load(), changed);
 }
 
-// After a kill the whole store may lie in its log, which SQLite would then read as far as it is whole.
-TEST_F(Store, ALogCutOrDamagedAfterAKillIsSetAsideAndTheGameComesBackToItsCopy) {
-    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> damages{
-        {"cut", [](const fs::path& log) { fs::resize_file(log, 32); }},
-        {"emptied", [](const fs::path& log) { fs::resize_file(log, 0); }},
-        {"flipped", [](const fs::path& log) { std::fstream(log, std::ios::in | std::ios::out).seekp(100) << "\x5a"; }},
+// A copy takes the log into the store, so that a log cut or emptied after a kill costs only what came after the copy.
+// Damage in the log that hides a whole later save from SQLite is set aside.
+TEST_F(Store, ALogCutOrDamagedAfterAKillCostsOnlyWhatCameAfterTheCopy) {
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> damage;
+        bool setAside;
+    } damages[]{
+        {"cut", [](const fs::path& log) { fs::resize_file(log, 32); }, false},
+        {"emptied", [](const fs::path& log) { fs::resize_file(log, 0); }, false},
+        {"flipped", [](const fs::path& log) { std::fstream(log, std::ios::in | std::ios::out).seekp(100) << "\x5a"; },
+         true},
+        {"header flipped",
+         [](const fs::path& log) { std::fstream(log, std::ios::in | std::ios::out).seekp(9) << "\x5a"; }, true},
+        {"garbage", [](const fs::path& log) { std::ofstream(log, std::ios::trunc) << std::string(20, '?'); }, true},
     };
     const fs::path log = file.string() + "-wal";
-    for (int round = 0; const auto& [name, damage] : damages) {
+    for (int round = 0; const auto& [name, damage, setAside] : damages) {
         const PreferenceMap copied{{"coins", ++round}};
         const pid_t victim = fork();
         if (victim == 0) {
             SqliteStore store(folder);
             store.save(copied);
             store.keepCopy();
-            store.save({{"coins", 1000}});
+            store.save({{"coins", 1000}, {"long", std::string(10'000, 'x')}});
             std::raise(SIGKILL);
         }
         waitpid(victim, nullptr, 0);
-        const std::string before = contentsOf(log);
         damage(log);
         const std::string damaged = contentsOf(log);
         SqliteStore store(folder);
-        ASSERT_TRUE(store.setAside()) << name;
-        EXPECT_TRUE(store.restored()) << name;
         EXPECT_EQ(store.load().at("coins"), copied.at("coins")) << name;
+        ASSERT_EQ(store.setAside().has_value(), setAside) << name;
+        if (!setAside) continue;
+        EXPECT_TRUE(store.restored()) << name;
         EXPECT_TRUE(contentsOf(store.setAside()->string() + "-wal") == damaged) << name;
         EXPECT_THAT(store.report(), HasSubstr("came back to its last good copy")) << name;
     }
@@ -145,7 +156,8 @@ TEST_F(Store, ALogCutOrDamagedAfterAKillIsSetAsideAndTheGameComesBackToItsCopy) 
 // Saves after the copy lie in the log alone; damage in a frame of it hides the later ones from SQLite.
 TEST_F(Store, ALogDamagedAfterTheCopyIsSetAsideAndTheGameComesBackToTheNewerOfTheCopyAndWhatCanBeRead) {
     const fs::path log = file.string() + "-wal";
-    for (const int copiedAt : {1, 19}) {
+    constexpr int copiedAt = 10;
+    for (const bool inTheFirstFrame : {false, true}) {
         const pid_t victim = fork();
         if (victim == 0) {
             SqliteStore store(folder);
@@ -157,23 +169,35 @@ TEST_F(Store, ALogDamagedAfterTheCopyIsSetAsideAndTheGameComesBackToTheNewerOfTh
         }
         waitpid(victim, nullptr, 0);
         constexpr std::size_t frame = 24 + 4096;
-        const std::size_t middle = 32 + (fs::file_size(log) - 32) / frame / 2 * frame + 24 + 100;
-        std::fstream(log, std::ios::in | std::ios::out | std::ios::binary).seekp(middle) << "\x5a";
+        const std::size_t frames = (fs::file_size(log) - 32) / frame;
+        const std::size_t at = 32 + (inTheFirstFrame ? 0 : frames / 2 * frame) + 24 + 100;
+        std::fstream(log, std::ios::in | std::ios::out | std::ios::binary).seekp(at) << "\x5a";
         const std::string damaged = contentsOf(log);
         SqliteStore store(folder);
-        ASSERT_TRUE(store.setAside()) << copiedAt;
+        ASSERT_TRUE(store.setAside()) << inTheFirstFrame;
         EXPECT_TRUE(store.logDamaged());
         const int coins = std::get<int>(store.load().at("coins"));
-        if (copiedAt == 1) {
+        if (inTheFirstFrame) {
+            EXPECT_TRUE(store.restored());
+            EXPECT_EQ(coins, copiedAt);
+        } else {
             EXPECT_TRUE(store.readBack());
             EXPECT_GT(coins, copiedAt);
             EXPECT_LT(coins, 20);
-        } else {
-            EXPECT_TRUE(store.restored());
-            EXPECT_EQ(coins, copiedAt);
         }
-        EXPECT_TRUE(contentsOf(store.setAside()->string() + "-wal") == damaged) << copiedAt;
-        EXPECT_THAT(store.report(), HasSubstr("log of the saved game was damaged")) << copiedAt;
+        EXPECT_TRUE(contentsOf(store.setAside()->string() + "-wal") == damaged) << inTheFirstFrame;
+        EXPECT_THAT(store.report(), HasSubstr("log of the saved game was damaged")) << inTheFirstFrame;
+    }
+}
+
+// From one change of screen to the next the log holds only what came between them, and at a close nothing.
+TEST_F(Store, ACopyTakesTheLogIntoTheStore) {
+    const fs::path log = file.string() + "-wal";
+    SqliteStore store(folder);
+    for (int round = 0; round < 50; ++round) {
+        for (int frame = 0; frame < 10; ++frame) store.save({{"coins", round * 10 + frame}});
+        ASSERT_TRUE(store.keepCopy());
+        EXPECT_EQ(fs::file_size(log), 0u) << round;
     }
 }
 
