@@ -100,6 +100,8 @@ void Spin::takeUp(const Grid& grid, bool themed) {
         }
         if (extraFunction) extraFunction->extraFunctionFinished = themed;
         Hilera_SrollAllHilerasFinished();
+        // A grid that the scenery had turned is evaluated at once, and the spin ends as its first pass ends it.
+        if (themed && extraFunction) WaitAndActiveSpinAgain(0s);
     });
 }
 

@@ -155,6 +155,17 @@ TEST_F(SpinInPlay, ASpinBroughtBackThatWinsNothingLeavesTheFeaturesOwedSinceToBe
     EXPECT_EQ(held(), purse - 2 * stake);
 }
 
+// A spin whose wilds the scenery had put before the kill is evaluated as it stood, and then ends like any other.
+TEST_F(SpinInPlay, ASpinBroughtBackThatTheSceneryHadTurnedEnds) {
+    enter({{keys::spinInPlay(Slots::EgiptianSlot),
+            "1 0 0 1 Guinda Bonus Bonus Guinda Guinda Naranja Naranja Naranja Guinda Jota Guinda Guinda Jota Jota "
+            "Guinda"}},
+          Slots::EgiptianSlot);
+    waitFor("B_Spin", 10s);
+    EXPECT_FALSE(profile().Spining());
+    EXPECT_EQ(storedText(keys::spinInPlay(Slots::EgiptianSlot)), "");
+}
+
 class FreeSpinKilled : public SpinInPlay, public testing::WithParamInterface<Seconds> {};
 
 // Killed with some of its reels stopped, the first of four free spins owed at x2 is played again after the restart on
