@@ -30,7 +30,6 @@ void CheckAwards::Check(const Grid& grid) {
     } else {
         GameManager::gameManager->FinishSpinPerdioPremio();
         data.ChallengeFinishSpinNoWin();
-        data.spinBroughtBackLost();
     }
     // What the spin has won is owed or stored now, in this frame.
     data.spinSettled();

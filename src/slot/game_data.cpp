@@ -114,10 +114,14 @@ void GameData::spinThemed(const Grid& grid) {
 
 void GameData::spinSettled() {
     if (std::exchange(spinKept_, false)) SpinInPlay::strikeOff(profile().currentSlot, spinInChallenge_);
-}
-
-void GameData::spinBroughtBackLost() {
-    if (std::exchange(spinTakenUp_, false)) offerOwedFeatures();
+    // What the machine is owed follows a spin brought back, in the frame that settles it, so that no touch can come
+    // between: after the spin's own features, or after its win has counted up, or at once.
+    if (!spinTakenUp_ || ThereAreBonusOrFreeGames()) return;
+    if (ThereAreAware()) {
+        takeUpOwedFeatures();
+    } else {
+        offerOwedFeatures();
+    }
 }
 
 // It is evaluated on the money bar and the clock as they stood, and counted there once.
@@ -289,10 +293,8 @@ void GameData::CheckExtraAwards() {
         startFreeGames();
     } else if (salioBonus) {
         startBonusGame();
-    } else if (!std::exchange(spinTakenUp_, false) || !offerOwedFeatures()) {
-        CorrutineActualizeCredit(false);
     } else {
-        credit();
+        CorrutineActualizeCredit(false);
     }
 }
 
@@ -322,6 +324,12 @@ void GameData::credit() {
 // ---- Free games and the bonus game
 
 bool GameData::offerOwedFeatures() {
+    if (!takeUpOwedFeatures()) return false;
+    FinishCurrentSpin();
+    return true;
+}
+
+bool GameData::takeUpOwedFeatures() {
     spinTakenUp_ = false;
     spinRecord_ = 0;
     if (GameManager::gameManager->challengeMode || !OwedFeatures::bringNextForward(profile().currentSlot)) return false;
@@ -334,10 +342,9 @@ bool GameData::offerOwedFeatures() {
     // What no game can have stored is cut away; what it had shown has been paid.
     if (!bonusToTakeUp_ && !owed.bonusInPlay.empty()) OwedFeatures::keepBonusInPlay(profile().currentSlot, 0, {});
     salioBonus = owed.bonusScatters > 0 || bonusToTakeUp_;
-    if (!salioTirosGratis && !salioBonus) return offerOwedFeatures();
+    if (!salioTirosGratis && !salioBonus) return takeUpOwedFeatures();
     cantidadBonus = owed.bonusScatters;
     GameManager::gameManager->allowBack(false);
-    FinishCurrentSpin();
     return true;
 }
 

@@ -79,9 +79,6 @@ public:
     void spinSettled();
     // Brings back a paid spin that a closed game left unsettled in this machine, and answers whether there was one.
     bool takeUpSpinInPlay();
-    // A spin brought back has won nothing: what the machine was owed before it is offered now, as a win would have
-    // offered it after its count-up.
-    void spinBroughtBackLost();
     // The same for the paid spin of a challenge taken up where a closed game left it.
     bool takeUpChallengeSpin();
 
@@ -121,6 +118,8 @@ public:
     // Offers again, as if just won, the next record of what games closed in this machine have left unplayed, and
     // answers whether there was one. Not in a challenge.
     bool offerOwedFeatures();
+    // The same, for the way of a win that is under way to start them.
+    bool takeUpOwedFeatures();
     // The record in which features won now are stored until they are played (see owed_features.h), or -1 for none.
     // A challenge entered while the machine was owed some leaves those for a later visit and keeps its own in a later
     // record; only when every record is taken does it play its own without storing them.

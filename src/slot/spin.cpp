@@ -100,8 +100,8 @@ void Spin::takeUp(const Grid& grid, bool themed) {
         }
         if (extraFunction) extraFunction->extraFunctionFinished = themed;
         Hilera_SrollAllHilerasFinished();
-        // A grid that the scenery had turned is evaluated at once, and the spin ends as its first pass ends it.
-        if (themed && extraFunction) WaitAndActiveSpinAgain(0s);
+        // The theme's turn, which has been had, is what ends the spin after the evaluation.
+        if (extraFunction && themed) WaitAndActiveSpinAgain(0s);
     });
 }
 

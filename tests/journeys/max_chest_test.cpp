@@ -182,19 +182,160 @@ TEST_F(SavedChests, AStarThatWasNotWaitedForStillFillsItsBubble) {
     tap("B_Collect");
     collectChest();
     collectInTheLobby();
-    EXPECT_EQ(storedInt("ValueBubbleBonus"), 2);
+    const auto paid = [&] {
+        EXPECT_EQ(storedInt("ValueBubbleBonus"), 3);
+        EXPECT_EQ(storedInt("MaxChestCount"), 125000);
+        EXPECT_EQ(storedInt("bubbleStatusA"), 1);
+        EXPECT_EQ(storedInt("resultWonsCount"), 1);
+        EXPECT_EQ(storedInt("resultsWons0"), 5);
+    };
+    paid();
 
     fillBar(4, 10, 0);
-    waitUntil([&] { return storedInt("ValueBubbleBonus") == 3; });
-    restart();
-    enterFruits();
+    EXPECT_TRUE(hasText("+ 100000"));
     waitUntil([&] { return hasText("+ 125000"); });
     wait(5s);
-    EXPECT_EQ(storedInt("MaxChestCount"), 125000);
-    EXPECT_EQ(storedInt("bubbleStatusA"), 1);
-    EXPECT_EQ(storedInt("resultWonsCount"), 1);
-    EXPECT_EQ(storedInt("resultsWons0"), 5);
+    paid();
 }
+
+// One star from the next bubble, or from none.
+struct NextStar {
+    const char* bubble;
+    PreferenceMap stored;
+    int topPay, star;  // the star that the collect lights
+    std::vector<int> litAfter;
+    const char* paidKey;  // of the bubble that the star fills, if any
+    int raisedPay, place;
+};
+
+PreferenceMap litStars(PreferenceMap stored, std::initializer_list<int> lit) {
+    stored.insert({"resultWonsCount", static_cast<int>(lit.size())});
+    int entry = 0;
+    for (const int star : lit) stored.insert({"resultsWons" + std::to_string(entry++), star});
+    return stored;
+}
+
+const NextStar nextStars[]{
+    {"None", {}, 100000, 0, {0}, nullptr, 100000, 0},
+    {"A", litStars({{"ValueBubbleBonus", 2}}, {0, 1, 5}), 100000, 2, {5}, "bubbleStatusA", 125000, 3},
+    {"B",
+     litStars({{"ValueBubbleBonus", 8}, {"bubbleStatusA", 1}}, {5, 4, 3, 9, 7, 8}),
+     125000,
+     6,
+     {8, 9},
+     "bubbleStatusB",
+     175000,
+     9},
+    {"C",
+     litStars({{"ValueBubbleBonus", 18}, {"bubbleStatusA", 1}, {"bubbleStatusB", 1}},
+              {0, 1, 5, 7, 8, 9, 10, 11, 12, 13, 14}),
+     175000,
+     15,
+     {0, 1, 5, 7},
+     "bubbleStatusC",
+     275000,
+     19},
+};
+
+void PrintTo(const NextStar& next, std::ostream* out) {
+    *out << "bubble " << next.bubble;
+}
+
+// The sound that has been heard this often when the game is killed.
+struct Kill {
+    const char* when;
+    const char* sound;
+    long times;
+    bool inTheBubble = false;
+};
+
+void PrintTo(const Kill& kill, std::ostream* out) {
+    *out << kill.when;
+}
+
+// With no sound, the game is killed on the chest's last screen, and the lobby pays the chest after the restart.
+const Kill kills[]{
+    {"OnTheChestsLastScreen", nullptr, 0},
+    {"InTheFlash", "bubbleBonusEffect", 3},
+    {"InTheBubblesWait", "bubbleBonusPutStarEffect", 1, true},
+    {"AsTheBubbleBursts", "bubbleBonusDone", 1, true},
+};
+
+class AKilledBubbleShow : public SavedChests, public testing::WithParamInterface<std::tuple<NextStar, Kill>> {
+protected:
+    const NextStar& next() const { return std::get<0>(GetParam()); }
+
+    std::vector<int> litStored() {
+        std::vector<int> stars;
+        for (int i = 0; i < storedInt("resultWonsCount"); ++i) {
+            stars.push_back(storedInt("resultsWons" + std::to_string(i)));
+        }
+        std::ranges::sort(stars);
+        return stars;
+    }
+
+    void owedAsCollected(Where where = Where::current()) {
+        SCOPED_TRACE(testing::Message() << "checked at line " << where.line());
+        EXPECT_EQ(storedInt("ValueBubbleBonus", -1), next().place);
+        EXPECT_EQ(litStored(), next().litAfter);
+        EXPECT_EQ(storedInt("MaxChestCount"), next().raisedPay);
+        for (const char* paid : {"bubbleStatusA", "bubbleStatusB", "bubbleStatusC"}) {
+            const auto before = next().stored.find(paid);
+            const int times = before == next().stored.end() ? 0 : std::get<int>(before->second);
+            const bool fills = next().paidKey && std::string_view(paid) == next().paidKey;
+            EXPECT_EQ(storedInt(paid), times + (fills ? 1 : 0)) << paid;
+        }
+    }
+};
+
+// What a MAX chest of the top stage brings is stored in the frame of its collect: the star, and the raise of the
+// bubble that it fills. A game closed during the flash, before the bubble bursts or as it bursts has them after the
+// restart, and the panel shows them at its next showing without paying again.
+TEST_P(AKilledBubbleShow, KeepsTheStarAndTheRaiseFromTheCollect) {
+    const Kill& kill = std::get<1>(GetParam());
+    if (!next().paidKey && kill.inTheBubble) GTEST_SKIP() << "no bubble fills";
+    killedAfter([&](std::string&) {
+        PreferenceMap stored = next().stored;
+        stored.insert({"MaxChestCount", next().topPay});
+        fillBar(4, 10, 9, stored);
+        tap("B_Collect");
+        if (!kill.sound) return openChest();
+        collectChest();
+        waitUntil([&] { return std::ranges::count(recorded().sounds, kill.sound) >= kill.times; });
+    });
+    if (!kill.sound) {
+        tapWhenReady("PayChestSpin");
+        collectChest();
+    }
+    EXPECT_EQ(storedInt("money"), 10000 + next().topPay);
+    owedAsCollected();
+    if (!kill.sound) collectChest();
+    enterFruits();
+    wait(800 / 60.0 * 1s);
+    owedAsCollected();
+
+    fillBar(4, 10, 0);
+    const Object& star =
+        *GameData::data->spinBar->maxChest->bubbleBonusManager->onStar[static_cast<std::size_t>(next().star)];
+    waitUntil([&] { return star.activeInHierarchy(); });
+    if (next().paidKey) {
+        const std::string raised = "+ " + std::to_string(next().raisedPay);
+        EXPECT_FALSE(hasText(raised));
+        waitUntil([&] { return hasText(raised); });
+    }
+    wait(3s);
+    owedAsCollected();
+    restart();
+    enterFruits();
+    wait(5s);
+    EXPECT_EQ(std::ranges::count(recorded().sounds, "bubbleBonusEffect"), 0);
+    owedAsCollected();
+}
+
+INSTANTIATE_TEST_SUITE_P(, AKilledBubbleShow, testing::Combine(testing::ValuesIn(nextStars), testing::ValuesIn(kills)),
+                         [](const auto& each) {
+                             return std::string(std::get<0>(each.param).bubble) + std::get<1>(each.param).when;
+                         });
 
 // A bubble that has paid is gone until the machine is entered again, though its panel comes back in the same visit.
 TEST_F(SavedChests, APaidBubbleStaysAwayForTheRestOfTheVisit) {
@@ -209,8 +350,11 @@ TEST_F(SavedChests, APaidBubbleStaysAwayForTheRestOfTheVisit) {
         const auto& bubbles = GameData::data->spinBar->maxChest->bubbleBonusManager->bubble;
         return std::array{bubbles[0]->object().activeInHierarchy(), bubbles[1]->object().activeInHierarchy()};
     };
+    // A star owed by an older version of the game is lit, and its bubble paid, as the panel first shows.
     waitUntil([&] { return storedInt("bubbleStatusA") == 1; });
-    wait(3s);
+    EXPECT_EQ(storedInt("MaxChestCount"), 125000);
+    EXPECT_EQ(storedInt("bubbleStarsOwed"), 0);
+    waitUntil([&] { return !shown()[0]; });
     EXPECT_EQ(shown(), (std::array{false, true}));
 
     // The bar is saved and filled again.

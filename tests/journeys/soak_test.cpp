@@ -25,9 +25,10 @@ TEST(Soak, AKillAtAnyFrameOfAJourneyLosesNothing) {
     const std::vector<std::string_view> names = sweptJourneys();
     Sweep sweep;
     Coverage coverage;
-    const std::vector<std::string_view> journeys{
-        "lines",      "bonus-fruits",    "wild",        "swap",           "wild-reel", "extra-power",   "free-games",
-        "spin-chest", "character-chest", "line-bought", "goal-collected", "level-up",  "store-purchase"};
+    const std::vector<std::string_view> journeys{"lines",           "bonus-fruits", "wild",           "swap",
+                                                 "wild-reel",       "extra-power",  "free-games",     "spin-chest",
+                                                 "character-chest", "line-bought",  "goal-collected", "level-up",
+                                                 "store-purchase",  "max-chest-a",  "max-chest-b",    "max-chest-c"};
     for (const std::string_view journey : journeys) {
         const auto index = static_cast<std::size_t>(std::ranges::find(names, journey) - names.begin());
         try {
@@ -120,7 +121,9 @@ INSTANTIATE_TEST_SUITE_P(, TheLedgerCatches,
                                          Tampering{"barLineFruitSlot", 2, 3, "lines bar"},
                                          Tampering{"barLineFruitSlot", 2, 6, "holds 6 pearls"},
                                          Tampering{"ponerUnWild", 1, 3, "nothing was bought"},
-                                         Tampering{"ponerUnWild", 3, 2, "no power-up used"}));
+                                         Tampering{"ponerUnWild", 3, 2, "no power-up used"},
+                                         Tampering{"ValueBubbleBonus", 2, 3, "the bubble bonus holds path entry 3"},
+                                         Tampering{"MaxChestCount", 100000, 125000, "top prize 125000"}));
 
 // What a chest or a machine shows that then changes, or is owed and never comes.
 struct Deception {
@@ -226,6 +229,15 @@ const Deception deceptions[]{
      spinInFruits,
      "cut short came back on other reels",
      {{keys::freeGamesOwed(Slots::FruitSlot), 2}}},
+    // A MAX chest of the third stage credited without the star that it lights.
+    {"MaxChestStar",
+     {},
+     [](Sitting& sitting) {
+         ManagerChest::instance->PayChest(Chests::MaxChest3);
+         reach(sitting, "Collect");
+     },
+     [](Sitting& sitting) { sitting.tap("Collect"); },
+     "where the MAX chests collected have built path entry 0, stars {0}"},
     // A newcomer past the spin at which the introduction comes of itself.
     {"IntroductionPutOff",
      {.introductionOwed = true},

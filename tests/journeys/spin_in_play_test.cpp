@@ -80,8 +80,14 @@ TEST_P(PaidSpinKilled, ItsStakeIsSettledByItsOwnResultAtTheNextVisit) {
                                   : has(symbol::Bonus, g) && !has(symbol::Free, g) && linePay(g) > 0;
         });
         tapWhenReady("B_Spin");
-        wait(kill.into);
-        ASSERT_TRUE(machine().reelsTurning());
+        if (kill.into < 0s) {
+            // The theme has had its turn on the grid, and the evaluation comes in the next frame.
+            waitUntil([] { return !machine().reelsTurning(); });
+            ASSERT_TRUE(profile().Spining());
+        } else {
+            wait(kill.into);
+            ASSERT_TRUE(machine().reelsTurning());
+        }
         note = textOf(grid);
     });
     std::istringstream in(left);
@@ -92,6 +98,8 @@ TEST_P(PaidSpinKilled, ItsStakeIsSettledByItsOwnResultAtTheNextVisit) {
     walkInto(Slots::FruitSlot);
     const std::string feature = kill.freeGames ? "StartFreeGames" : "StartBonusGame";
     waitFor(feature, 60s);
+    // The spin has ended, as one played through ends before what it won is offered.
+    EXPECT_FALSE(profile().Spining());
     EXPECT_EQ(textOf(onReels()), textOf(grid));
     const int settled = staked + 2 * linePay(grid);
     EXPECT_EQ(held(), settled);
@@ -113,15 +121,25 @@ INSTANTIATE_TEST_SUITE_P(, PaidSpinKilled,
                                          PaidKill{"AtHalfASecond", 0.5s, false}, PaidKill{"AtTwoSeconds", 2s, false},
                                          PaidKill{"AtTwoAndAHalf", 2.5s, false},
                                          PaidKill{"AsItsLastReelSlows", 2.9s, false},
+                                         PaidKill{"WhenItsReelsHaveStopped", -1s, false},
                                          PaidKill{"WinningFreeGamesAtTwoSeconds", 2s, true}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 // A challenge played in Fruits after the kill, and itself cut short, has left a bonus game at x1. The spin comes back
-// first, pays at its own x2, and the challenge's game is offered after it.
-TEST_F(SpinInPlay, ASpinBroughtBackComesBeforeTheFeaturesOwedSinceAndLeavesThem) {
+// first, pays at its own x2, and the challenge's game is offered after it, whether the spin won or lost, and also to a
+// player who touches Spin as soon as it can be touched.
+struct OwedAfter {
+    const char* name;
+    bool winning, hasty;
+};
+
+class SpinBeforeOwedFeatures : public SpinInPlay, public testing::WithParamInterface<OwedAfter> {};
+
+TEST_P(SpinBeforeOwedFeatures, ComesBackFirstAndLeavesThemOwed) {
+    const OwedAfter row = GetParam();
     const std::string left = killedAfter([&](std::string& note) {
         enter({{"Bet_", "2"}});
-        const Grid grid = cue(wins);
+        const Grid grid = cue([&](const Grid& g) { return row.winning ? wins(g) : plain(g) && linePay(g) == 0; });
         tapWhenReady("B_Spin");
         wait(1s);
         note = textOf(grid);
@@ -132,39 +150,21 @@ TEST_F(SpinInPlay, ASpinBroughtBackComesBeforeTheFeaturesOwedSinceAndLeavesThem)
     prefs().setInt("featuresBetFruitSlot", 1);
 
     walkInto(Slots::FruitSlot);
-    waitFor("StartBonusGame", 60s);
+    if (row.hasty) {
+        waitUntil([&] { return game().tap("B_Spin"), hasControl("StartBonusGame"); }, 60s);
+    } else {
+        waitFor("StartBonusGame", 60s);
+    }
     EXPECT_EQ(textOf(onReels()), textOf(grid));
     EXPECT_EQ(held(), purse - 2 * stake + 2 * linePay(grid));
     EXPECT_EQ(storedInt("bonusOwedFruitSlot"), 3);
     EXPECT_EQ(storedInt("featuresBetFruitSlot"), 1);
 }
 
-// The same when the spin brought back wins nothing: the game is offered before the next paid spin.
-TEST_F(SpinInPlay, ASpinBroughtBackThatWinsNothingLeavesTheFeaturesOwedSinceToBeOffered) {
-    killedAfter([&](std::string&) {
-        enter({{"Bet_", "2"}});
-        cue([](const Grid& grid) { return plain(grid) && linePay(grid) == 0; });
-        tapWhenReady("B_Spin");
-        wait(1s);
-    });
-    prefs().setInt("bonusOwedFruitSlot", 3);
-    prefs().setInt("featuresBetFruitSlot", 1);
-
-    walkInto(Slots::FruitSlot);
-    waitFor("StartBonusGame", 60s);
-    EXPECT_EQ(held(), purse - 2 * stake);
-}
-
-// A spin whose wilds the scenery had put before the kill is evaluated as it stood, and then ends like any other.
-TEST_F(SpinInPlay, ASpinBroughtBackThatTheSceneryHadTurnedEnds) {
-    enter({{keys::spinInPlay(Slots::EgiptianSlot),
-            "1 0 0 1 Guinda Bonus Bonus Guinda Guinda Naranja Naranja Naranja Guinda Jota Guinda Guinda Jota Jota "
-            "Guinda"}},
-          Slots::EgiptianSlot);
-    waitFor("B_Spin", 10s);
-    EXPECT_FALSE(profile().Spining());
-    EXPECT_EQ(storedText(keys::spinInPlay(Slots::EgiptianSlot)), "");
-}
+INSTANTIATE_TEST_SUITE_P(, SpinBeforeOwedFeatures,
+                         testing::Values(OwedAfter{"Winning", true, false}, OwedAfter{"Losing", false, false},
+                                         OwedAfter{"WinningToAHastyPlayer", true, true}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 class FreeSpinKilled : public SpinInPlay, public testing::WithParamInterface<Seconds> {};
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -67,6 +68,16 @@ struct ChallengeSeen {
     bool decided() const { return stage == Stage::won || stage == Stage::lost; }
 };
 
+// The bubble bonus, as the MAX chests collected have built it.
+struct Bubbles {
+    int place = -1;             // the last entry of the path that has lit a star
+    std::uint32_t lit = 0;      // a bit for each star
+    std::array<int, 3> paid{};  // how often bubbles A, B and C have raised the top prize
+    long long topPay = 0;
+
+    friend bool operator==(const Bubbles&, const Bubbles&) = default;
+};
+
 // A spin whose stake has been taken, or a free spin that has begun, and whose reels have not all been seen at rest
 // with the spin's end: it is owed as the reels that it started on, through any restart.
 struct SpinOwed {
@@ -89,6 +100,7 @@ struct Books {
     std::map<Slots, SpinOwed> spins;  // in play
     Dealt dealt;
     std::optional<ChallengeSeen> challenge;
+    std::optional<Bubbles> bubbles;  // empty until the store is first read
     int welcomeChests = 0;
     bool introductionOwed = false;  // put off by features that a newcomer's first visit offered again
     std::string chargedAhead;       // a power-up taken from its stock before its grid was evaluated, which it is owed

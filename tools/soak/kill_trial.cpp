@@ -10,6 +10,7 @@
 #include "playtest/temp_folder.h"
 #include "profile/user_data.h"
 #include "progression/chests/manager_chest.h"
+#include "progression/chests/max_chest.h"
 #include "progression/chests/spin_chest.h"
 #include "slot/bonus/bonus.h"
 #include "slot/free_games.h"
@@ -47,6 +48,7 @@ enum class Moment {
     bonusGamePicked,
     paidSpinTurning,
     freeSpinTurning,
+    bubbleShow,
     // A challenge whose fee has been taken: in the lobby after its accept, in its introduction, with its clock
     // running, in its last spin, on its result, and after a rematch's fee before it begins.
     challengeAccepted,
@@ -57,7 +59,7 @@ enum class Moment {
     challengeRematch,
     challengeSpinTurning,
 };
-constexpr int momentCount = 22;
+constexpr int momentCount = 23;
 constexpr int featureMoments = static_cast<int>(Moment::bonusGame);
 
 bool showsChest(std::string_view screen) {
@@ -131,6 +133,12 @@ bool holds(Moment moment, int step, const Sitting& sitting) {
             return books.challenge && books.challenge->rematch;
         case Moment::challengeSpinTurning:
             return data && data->spinMachine->reelsTurning() && !data->salioTirosGratis && challengePanel();
+        case Moment::bubbleShow:
+            // The flash before a star, or the wait and the burst of the bubble that it fills: the panel is on show
+            // with a star or a bubble still to show, or with a star owed that it has still to light.
+            return data && data->spinBar->maxChest->bubbleBonusManager->object().activeInHierarchy() &&
+                   (prefs().getInt("bubbleStarOnShow", -1) >= 0 || prefs().getInt("bubbleOnShow", -1) >= 0 ||
+                    prefs().getInt("bubbleStarsOwed") > 0);
     }
     return false;
 }
@@ -189,12 +197,25 @@ struct Doom {
     }
 };
 
-Doom drawDoom(bool inAWrite, Random& random) {
+// A profile that begins beside a MAX chest of the upper stages that the bar fills on entering.
+bool beginsBesideAStarChest(const PreferenceMap& stored) {
+    const auto number = [&](std::string_view key) {
+        const auto found = stored.find(key);
+        return found != stored.end() && std::holds_alternative<int>(found->second) ? std::get<int>(found->second) : 0;
+    };
+    return number("MaxChestDesbloqueado") > 2 && number("spinPoints") >= spinsPerSession &&
+           number("countChestSaved") + 1 >= number("MaxChestMaximum");
+}
+
+// `starChest`: the first kill of a profile that begins beside such a chest waits for the bubble's show.
+Doom drawDoom(bool inAWrite, bool starChest, Random& random) {
     if (!inAWrite && random.range(0, 10) == 0) return {.fuse = random.range(1, 100000)};
     // Half of the kills wait for a chest or a feature to come back from.
-    const auto moment = static_cast<Moment>(random.range(0, 2) == 0 ? random.range(featureMoments, momentCount)
-                                                                    : random.range(0, momentCount));
-    const bool early = moment == Moment::welcomeChest || moment == Moment::welcomeChestPicked;
+    auto moment = static_cast<Moment>(random.range(0, 2) == 0 ? random.range(featureMoments, momentCount)
+                                                              : random.range(0, momentCount));
+    if (starChest) moment = Moment::bubbleShow;
+    const bool early =
+        moment == Moment::welcomeChest || moment == Moment::welcomeChestPicked || moment == Moment::bubbleShow;
     return {.frame = random.range(1, early ? welcomeChestWithin : longestLife),
             .moment = moment,
             .inAWrite = inAWrite,
@@ -279,13 +300,15 @@ void playKilled(Age age, std::uint64_t seed, int times, Kills& kills, Coverage& 
     Random random(seed);
     const TempFolder data;
     Launch launch = launchAt(age, seed);
+    const bool starChest = beginsBesideAStarChest(launch.prefs);
     SqliteStore(data.path()).save(std::exchange(launch.prefs, {}));
 
     Books books;
     for (int life = 0; life < times; ++life) {
         launch.seed = random.next();
         const PreferenceMap before = readStore(data.path());
-        const long long frames = playAndKill(data.path(), launch, books, drawDoom(life % 2 == 1, random));
+        const long long frames =
+            playAndKill(data.path(), launch, books, drawDoom(life % 2 == 1, starChest && life == 0, random));
         const PreferenceMap after = readStore(data.path());
         books = replay(launch, books, before, after, frames);
 
@@ -315,6 +338,7 @@ void playKilled(Age age, std::uint64_t seed, int times, Kills& kills, Coverage& 
         kills.onAChallengesResult += moment == Moment::challengeResult;
         kills.afterARematchsFee += moment == Moment::challengeRematch;
         kills.inAChallengesSpin += moment == Moment::challengeSpinTurning;
+        kills.inABubbleShow += moment == Moment::bubbleShow;
 
         Sitting sitting(data.path(), launch, coverage, books);
         sitting.run([&] { Player(sitting, launch.seed).findWayOn(); });

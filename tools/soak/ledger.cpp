@@ -190,6 +190,7 @@ void Ledger::audit() {
     const bool chestShowed = std::exchange(chestShowed_, chestShows);
     const bool handShowed =
         std::exchange(handShowed_, ManagerChest::instance->fatherGo->child(chestScreen::characters));
+    const bool maxChestPaid = bubbles_.audit(gained);
     bool delivered = false;
     if (!std::exchange(started_, true)) {
         if (!books_.chargedAhead.empty()) {
@@ -208,7 +209,7 @@ void Ledger::audit() {
         books_.bought.erase(bought);
         delivered = true;
     } else if (!GameData::data) {
-        auditLobby(gained, chestShows && !chestShowed, handShowed);
+        auditLobby(gained, chestShows && !chestShowed, handShowed, maxChestPaid);
     } else if (!chestShowed || gained.coins < coinsDue_) {
         auditMachine(gained.coins);
     }
@@ -551,9 +552,10 @@ void Ledger::auditMachine(long long coinsGained) {
     }
 }
 
-void Ledger::auditLobby(const Goods& gained, bool chestOpened, bool handDealt) {
+void Ledger::auditLobby(const Goods& gained, bool chestOpened, bool handDealt, bool maxChestPaid) {
     if (profile().owedCoins() > 0) throw Fault("won coins have not reached the balance");
-    const bool maxChest = gained == Goods{.coins = profile().MaxChestCurrentPay()};
+    // The top MAX chest pays the prize as it was before the bubble that its star fills raised it.
+    const bool maxChest = maxChestPaid || gained == Goods{.coins = profile().MaxChestCurrentPay()};
     if (!maxChest && std::ranges::find(packs, gained, &Pack::goods) != std::end(packs)) {
         throw Fault("a pack was delivered that had not been bought, or was delivered twice");
     }

@@ -3,11 +3,12 @@
 // purchases confirmed on the store's sheet. It reads the paylines and grades the wins with code of its own, so the game
 // is never taken at its word for those. Free games and a bonus game that the reels have shown are owed until they
 // begin, through any restart, and the extra power may put a wild only until its own evaluation. For other prizes, see
-// ClaimAudit; for the meters and the stocks, MeterAudit.
+// ClaimAudit; for the bubble bonus, BubbleAudit; for the meters and the stocks, MeterAudit.
 #pragma once
 
 #include "playtest/driver.h"
 #include "profile/slot.h"
+#include "soak/bubbles.h"
 #include "soak/challenges.h"
 #include "soak/claims.h"
 #include "soak/dealt.h"
@@ -18,7 +19,7 @@ namespace vellorin::soak {
 class Ledger : private Tracked {
 public:
     Ledger(Driver& game, Books& books)
-        : game_(game), books_(books), claims_(books), dealt_(books), challenges_(books) {}
+        : game_(game), books_(books), claims_(books), dealt_(books), challenges_(books), bubbles_(books) {}
 
     // To be called after every frame. Throws Fault.
     void audit();
@@ -43,8 +44,9 @@ private:
     void gradeBanner();
     void bookFeatures();
     void auditMachine(long long coinsGained);
-    // `handDealt`: a chest of character cards showed in the frame before.
-    void auditLobby(const Goods& gained, bool chestOpened, bool handDealt);
+    // `handDealt`: a chest of character cards showed in the frame before; `maxChestPaid`: a MAX chest that lights a
+    // star was credited in this frame.
+    void auditLobby(const Goods& gained, bool chestOpened, bool handDealt, bool maxChestPaid);
     void payShown(const Goods& gained);
     Features& owedHere();
 
@@ -53,6 +55,7 @@ private:
     ClaimAudit claims_;
     DealtChests dealt_;
     ChallengeAudit challenges_;
+    BubbleAudit bubbles_;
     MeterAudit meters_;
     Ref<Tracked> machine_;
     Ref<Object> sheet_, doubleBonusChest_, extraPower_;

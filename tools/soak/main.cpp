@@ -69,7 +69,8 @@ void report(const Coverage& coverage, const Tally& tally) {
                   << " in a bought character chest, " << kills.afterTheWelcomePick << " after the welcome pick, "
                   << kills.inChallengeFreeGames << " in a challenge's free games, " << kills.afterBonusPicks
                   << " in a bonus game after some picks, " << kills.inAPaidSpin << " in a paid spin, "
-                  << kills.inAFreeSpin << " in a free spin; of a challenge paid for, " << kills.afterAChallengesAccept
+                  << kills.inAFreeSpin << " in a free spin, " << kills.inABubbleShow
+                  << " in a bubble's show; of a challenge paid for, " << kills.afterAChallengesAccept
                   << " after its accept, " << kills.inAChallengesIntroduction << " in its introduction, "
                   << kills.withAChallengesClockRunning << " with its clock running, " << kills.inAChallengesLastSpin
                   << " in its last spin, " << kills.onAChallengesResult << " on its result, " << kills.afterARematchsFee

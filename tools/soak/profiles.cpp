@@ -7,6 +7,7 @@
 #include "profile/watch.h"
 #include "progression/goals/slot_goals_data.h"
 #include "slot/owed_features.h"
+#include "soak/bubbles.h"
 #include "store/rewared_ad_offer.h"
 
 namespace vellorin::soak {
@@ -20,7 +21,8 @@ constexpr std::array cards{"Wanda",         "Gina",    "Calvin", "Kit",    "Dant
 
 // clang-format off
 constexpr std::array singleKeys{
-    "AmountGiftsHasbeenpayed", "AreThereGiftToCollect", "Bet_", "bubbleStarsOwed", "bubbleStatusA", "bubbleStatusB",
+    "AmountGiftsHasbeenpayed", "AreThereGiftToCollect", "Bet_", "bubbleOnShow", "bubbleStarOnShow", "bubbleStarsOwed",
+    "bubbleStatusA", "bubbleStatusB",
     "bubbleStatusC", "canAdvanceTime", "CantidadDeCofresCobrados", "challengeInPlay", "challengeSpinInPlay", "ChallengeCurrentSession",
     "ChallengePlayingSessions", "ChallengeResultsGroups", "charactersChallenges", "coinsOwed",
     "countBosterLevelCharacter", "countChestSaved", "CountTimesToInit", "currentlevel", "CurrentLote",
@@ -128,6 +130,14 @@ PreferenceMap playedProfile(bool late, Random& random) {
             for (const std::string& goal : numbered("Ipage" + std::to_string(page) + "slotGoal", 5)) {
                 stored[goal] = machineGoal::timesNeeded - 1;
             }
+        }
+    }
+    if (late) {
+        // Some way along the path of the bubble bonus; and at times with a MAX chest that the bar fills on entering.
+        store(bubblesAfter(random.range(0, 208)), stored);
+        if (maxStage > 2 && random.range(0, 2) == 0) {
+            stored["spinPoints"] = 25;
+            stored["countChestSaved"] = maxSize - 1;
         }
     }
     return stored;

@@ -7,6 +7,7 @@
 #include "slot/game_data.h"
 #include "slot/paylines.h"
 #include "slot/spin.h"
+#include "soak/bubbles.h"
 #include "soak/player.h"
 #include "soak/trials.h"
 
@@ -182,6 +183,34 @@ std::function<void(Walk&)> bonusGameIn(Slots slot) {
     return [slot](Walk& walk) { spinFor(walk, slot, winsBonus); };
 }
 
+// A MAX chest of the top stage that the full bar fills on entering, its star one short of the next bubble: its collect,
+// and the bubble's show to the end. `stars`: lit before, along the path.
+PreferenceMap besideAFullMaxChest(int stars) {
+    PreferenceMap stored{{"CurrentSession", 9},       {"spinPoints", 25},      {"OnlyGoToCollect", 0},
+                         {"MaxChestDesbloqueado", 4}, {"MaxChestMaximum", 10}, {"countChestSaved", 9}};
+    store(bubblesAfter(stars), stored);
+    return veteran(stored);
+}
+
+void collectMaxChest(Walk& walk) {
+    walk.tap("ClickEnterInTheGame");
+    walk.until("the machine",
+               [&] { return walk.sitting().game().scene() == static_cast<int>(sceneOf(Slots::FruitSlot)); });
+    walk.heart(true);
+    walk.tap("B_Collect");
+    walk.until("the chest's collect", [&] {
+        for (const char* control : {"Next", "StartPayChest"}) {
+            if (walk.sitting().game().canTap(control)) walk.sitting().tap(control);
+        }
+        return walk.sitting().game().canTap("Collect");
+    });
+    walk.tap("Collect");
+    walk.until(
+        "the bubble's burst", [] { return prefs().getInt("bubbleOnShow", -1) < 0; }, longPatience);
+    walk.wait(1s);
+    walk.heart(false);
+}
+
 struct SweptJourney {
     std::string_view name;
     PreferenceMap prefs;
@@ -294,6 +323,9 @@ const std::vector<SweptJourney>& journeys() {
              walk.wait(1s);
              walk.heart(false);
          }},
+        {"max-chest-a", besideAFullMaxChest(3), collectMaxChest},
+        {"max-chest-b", besideAFullMaxChest(9), collectMaxChest},
+        {"max-chest-c", besideAFullMaxChest(19), collectMaxChest},
     };
     return all;
 }

@@ -25,6 +25,7 @@ struct Kills {
     int inASpinChest = 0, inALineChest = 0, inACharacterChest = 0, afterTheWelcomePick = 0, inChallengeFreeGames = 0,
         afterBonusPicks = 0;
     int inAPaidSpin = 0, inAFreeSpin = 0;  // while its reels turn
+    int inABubbleShow = 0;
     int afterAChallengesAccept = 0, inAChallengesIntroduction = 0, withAChallengesClockRunning = 0,
         inAChallengesLastSpin = 0, onAChallengesResult = 0, afterARematchsFee = 0, inAChallengesSpin = 0;
 };

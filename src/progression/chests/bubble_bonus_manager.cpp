@@ -8,13 +8,27 @@
 namespace vellorin {
 
 void BubbleBonusManager::onEnable() {
+    BubbleStars::catchUp();
     stars_.LoadValue();
+    onShow_ = BubbleStars::onShow();
     SetBubble();
-    if (const auto full = stars_.CompletedBubble()) {
-        PayBubbleBonus(*full);
-    } else if (BubbleStars::owed()) {
+    if (!onShow_) return;
+    if (onShow_->star >= 0) {
         ShotEffectPutStar();
+    } else {
+        PayBubbleBonus(*onShow_->bubble);
     }
+}
+
+// Until the show reaches them, the star last lit is out and the bubble that it filled still holds its stars.
+bool BubbleBonusManager::showsLit(int star) const {
+    if (!onShow_) return stars_.lit(star);
+    if (star == onShow_->star) return false;
+    if (onShow_->bubble) {
+        const BubbleStars::Bubble& paid = BubbleStars::bubbles[*onShow_->bubble];
+        if (star >= paid.firstStar && star < paid.firstStar + paid.stars) return true;
+    }
+    return stars_.lit(star);
 }
 
 void BubbleBonusManager::SetBubble() {
@@ -23,7 +37,7 @@ void BubbleBonusManager::SetBubble() {
         if (!paidInThisVisit_[each]) bubble[each]->rewind();
     }
     for (std::size_t star = 0; star < onStar.size(); ++star) {
-        const bool lit = stars_.lit(static_cast<int>(star));
+        const bool lit = showsLit(static_cast<int>(star));
         onStar[star]->setActive(lit);
         onGlowStar[star]->setActive(lit);
     }
@@ -55,27 +69,32 @@ void BubbleBonusManager::ReturnTheColor(Object& star) {
     tween(star).colorTo({}, 0.1s);
 }
 
+// The star was lit when its chest was credited.
 void BubbleBonusManager::PayNewStar() {
     playSound(GameSounds::bubbleBonusPutStarEffect);
-    const auto star = static_cast<std::size_t>(stars_.lightNext());
+    const auto star = static_cast<std::size_t>(onShow_->star);
     onStar[star]->show();
     onGlowStar[star]->show();
     tween(*onStar[star]).punchScale(Vec3::all(2), 0.5s, 1, 1);
-    if (const auto full = stars_.CompletedBubble()) {
+    if (const auto full = onShow_->bubble) {
         after(0.5s, [this, full] { PayBubbleBonus(*full); });
     } else {
+        BubbleStars::shown();
+        onShow_.reset();
         GameManager::gameManager->MessagePayNow();
     }
 }
 
+// The bubble paid when its last star was lit; this shows it bursting and the pay that it raised.
 void BubbleBonusManager::PayBubbleBonus(std::size_t wich) {
-    stars_.pay(wich);
-    paidInThisVisit_[wich] = true;
     bubble[wich]->play();
     playSound(GameSounds::bubbleBonusDone);
     after(2s, [this, wich] {
         playSound(GameSounds::bubbleBonusPay);
+        paidInThisVisit_[wich] = true;
         bubble[wich]->object().hide();
+        BubbleStars::shown();
+        onShow_.reset();
         maxChest->UpdatePriceToPay();
     });
 }

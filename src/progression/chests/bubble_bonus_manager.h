@@ -1,6 +1,8 @@
-// The panel of the bubble bonus, beside the MAX chest. Whenever it is shown with a star owed, a light runs over the
-// unlit stars and the next one is lit; a bubble that is full then bursts and pays. What a closed game or a hidden panel
-// left undone is done at the next showing. A bubble that has paid stays away for the rest of the visit.
+// The panel of the bubble bonus, beside the MAX chest. The star that a MAX chest lights, and the raise of a bubble that
+// it fills, are stored as the chest is credited; the panel shows them the next time it is shown: a light runs over the
+// unlit stars and comes to rest on the new one, and a bubble that it filled then bursts and raises the pay on show.
+// A show that a closed game or a hidden panel cut short is shown again at the next showing. A bubble that has burst
+// stays away for the rest of the visit.
 #pragma once
 
 #include <array>
@@ -26,6 +28,7 @@ public:
 private:
     static constexpr int MAXIMUMEFFECTS = 10;
 
+    bool showsLit(int star) const;
     void SetBubble();
     void ShotEffectPutStar();
     void StarEffect();
@@ -34,6 +37,7 @@ private:
     void PayBubbleBonus(std::size_t wich);
 
     BubbleStars stars_;
+    std::optional<BubbleStars::OnShow> onShow_;
     std::vector<Ref<Object>> fotTheEffect;  // the unlit stars
     int countEffects = 0;
     std::array<bool, BubbleStars::bubbles.size()> paidInThisVisit_{};

@@ -27,6 +27,9 @@ constexpr StoredInt pathPlace{"ValueBubbleBonus", -1};
 constexpr std::array<StoredInt, 3> timesPaid{{{"bubbleStatusA"}, {"bubbleStatusB"}, {"bubbleStatusC"}}};
 constexpr StoredInt pathStart{"initResultPath"};
 constexpr StoredInt litCount{"resultWonsCount"};
+constexpr StoredInt starOnShow{"bubbleStarOnShow", -1};
+constexpr StoredInt bubbleOnShow{"bubbleOnShow", -1};
+// Stars that an older version lit only when its panel showed, which a closed game could put off for good.
 constexpr StoredInt starsOwed{"bubbleStarsOwed"};
 
 std::string litKey(std::size_t entry) {
@@ -39,12 +42,48 @@ bool holds(const BubbleStars::Bubble& bubble, int star) {
 
 }  // namespace
 
-void BubbleStars::owe() {
-    starsOwed.set(saturatingAdd(std::max(starsOwed.get(), 0), 1));
+void BubbleStars::earnStar() {
+    BubbleStars stars;
+    stars.LoadValue();
+    stars.payIfFull(stars.lightNext());
 }
 
-bool BubbleStars::owed() {
-    return starsOwed.get() > 0;
+void BubbleStars::catchUp() {
+    BubbleStars stars;
+    stars.LoadValue();
+    stars.payIfFull(-1);
+    // More than a round of the path would only go round it again.
+    for (int owed = std::min(starsOwed.get(), pathLength); owed > 0; --owed) stars.payIfFull(stars.lightNext());
+    if (starsOwed.get() != 0) starsOwed.set(0);
+}
+
+void BubbleStars::payIfFull(int star) {
+    const auto full = CompletedBubble();
+    if (full) pay(*full);
+    if (star < 0 && !full) return;
+    starOnShow.set(star);
+    bubbleOnShow.set(full ? static_cast<int>(*full) : -1);
+}
+
+std::optional<BubbleStars::OnShow> BubbleStars::onShow() {
+    OnShow show;
+    if (const int star = starOnShow.get(); star >= 0 && star < starCount) show.star = star;
+    if (const int bubble = bubbleOnShow.get(); bubble >= 0 && bubble < static_cast<int>(bubbles.size())) {
+        show.bubble = static_cast<std::size_t>(bubble);
+    }
+    if (show.star < 0 && !show.bubble) return std::nullopt;
+    return show;
+}
+
+void BubbleStars::shown() {
+    starOnShow.set(-1);
+    bubbleOnShow.set(-1);
+}
+
+int BubbleStars::topPayShown() {
+    const auto show = onShow();
+    const int raise = show && show->bubble ? bubbles[*show->bubble].pay : 0;
+    return std::max(saturatingAdd(profile().MaxChestCurrentPay(), -raise), 0);
 }
 
 int BubbleStars::paid(std::size_t bubble) {
@@ -80,7 +119,6 @@ int BubbleStars::lightNext() {
     valueNumber = (valueNumber + 1) % pathLength;
     const int star = resultsPath[static_cast<std::size_t>(valueNumber)];
     if (!lit(star)) resultWons.push_back(star);
-    if (owed()) starsOwed.add(-1);
     SaveValue();
     return star;
 }

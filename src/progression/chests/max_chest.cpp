@@ -2,6 +2,7 @@
 
 #include "profile/manager_sounds.h"
 #include "profile/user_data.h"
+#include "progression/chests/bubble_stars.h"
 #include "progression/chests/manager_chest.h"
 #include "progression/chests/spin_points.h"
 #include "slot/game_data.h"
@@ -93,7 +94,7 @@ void MaxChest::ReActiveMaxChestAfterStarPayed() {
 }
 
 void MaxChest::showTopPay() {
-    ultraMaxText->text = "+ " + std::to_string(profile().MaxChestCurrentPay());
+    ultraMaxText->text = "+ " + std::to_string(BubbleStars::topPayShown());
 }
 
 void MaxChest::UpdatePriceToPay() {

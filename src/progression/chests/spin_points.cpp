@@ -73,7 +73,7 @@ void settleMaxChest() {
     profile().SetMaxChestDesbloqueado(std::min(maxChestStage() + 1, topMaxStage));
     profile().SetMaxChestMaximum(paid.nextSize);
     profile().SetOnlyGoToCollect(1);
-    if (paid.lightsStar) BubbleStars::owe();
+    if (paid.lightsStar) BubbleStars::earnStar();
 }
 
 }  // namespace vellorin

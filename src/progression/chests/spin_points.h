@@ -29,7 +29,8 @@ bool maxChestEarned();
 Chests maxChestKind();
 // Whether it also lights a star of the bubble bonus.
 bool maxStageLightsStar();
-// The MAX chest has been paid: on to the next stage, with only the spin chests left to collect.
+// The MAX chest is being credited: on to the next stage, with only the spin chests left to collect, and the star
+// that the stage lights, with the raise of a bubble that it fills, stored in the same frame.
 void settleMaxChest();
 
 }  // namespace vellorin
