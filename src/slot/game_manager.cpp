@@ -121,7 +121,7 @@ void GameManager::ResetCurrentGame() {
 // set itself up: before it has hidden the button in a challenge, or brought back a spin. A challenge is left only from
 // its end.
 void GameManager::B_backScene() {
-    if (started_ && !profile().challenges->playingChallenge) leave();
+    if (started_ && !challengeMode) leave();
 }
 
 void GameManager::leave() {
