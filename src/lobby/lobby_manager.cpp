@@ -31,6 +31,7 @@ constexpr Localized thanks{.es = "¡Muchas gracias!", .pt = "Muito obrigado!", .
 }  // namespace
 
 void LobbyManager::start() {
+    if (takeUpChallenge()) return;
     profile().challenges->returnSpinPoints();
     profile().LoadAd();
     if (profile().CurrentSession() != Session::Session1) profile().ShowAd();
@@ -46,6 +47,20 @@ void LobbyManager::start() {
     }
     ActualizeData();
     CheckWhatIHaveToPutOn();
+}
+
+// Back from a challenge, it is over. At the game's start, one that a closed game left under way is played on, and the
+// lobby only leads into its machine.
+bool LobbyManager::takeUpChallenge() {
+    Challenges& challenges = *profile().challenges;
+    if (challenges.playingChallenge) {
+        challenges.endInPlay();
+        return false;
+    }
+    if (!challenges.takeUpStored()) return false;
+    profile().currentSlot = profile().prevSlot = challenges.inPlay()->machine;
+    EnterInTheGame(challenges.playingThisScene);
+    return true;
 }
 
 // A chest that hides the lobby drops its waits, and the pause must not outlive its own.

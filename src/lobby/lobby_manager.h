@@ -89,6 +89,7 @@ public:
     void onDisable() override;
 
 private:
+    bool takeUpChallenge();
     void ActualizeData();
     void CheckWhatIHaveToPutOn();
     void DiaryBonusWatch_TimeHasFinished();

@@ -132,6 +132,10 @@ inline std::string freeGamesWon(Slots machine, int record = 0) {
 inline std::string spinInPlay(Slots machine) {
     return joined("spinInPlay", nameOf(machine));
 }
+// A challenge's own, which only its challenge takes up.
+inline std::string spinInPlay(Slots machine, bool challenge) {
+    return challenge ? std::string("challengeSpinInPlay") : spinInPlay(machine);
+}
 
 // The keys of each machine's progress are in its row, in profile/machines.h.
 

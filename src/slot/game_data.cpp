@@ -91,25 +91,29 @@ const Grid* GameData::freeSpinLeft() {
     return nullptr;
 }
 
-// A challenge's spin is not stored: the challenge ends with the game.
+// A challenge's paid spin is kept apart, for its challenge to take up; a challenge's free spins are not stored, as a
+// closed game leaves their series for a later visit outside the challenge.
 void GameData::keepSpinInPlay(const Grid& grid) {
-    spinKept_ = !GameManager::gameManager->challengeMode && recordsFeatures();
+    spinInChallenge_ = GameManager::gameManager->challengeMode;
+    spinKept_ = spinInChallenge_ ? challengeModeOn && !salioTirosGratis : recordsFeatures();
     if (!spinKept_) return;
-    SpinInPlay::keep(profile().currentSlot,
-                     {.multiplier = interApuesta, .record = featureRecord(), .free = salioTirosGratis, .grid = grid});
+    SpinInPlay::keep(
+        profile().currentSlot,
+        {.multiplier = interApuesta, .record = std::max(featureRecord(), 0), .free = salioTirosGratis, .grid = grid},
+        spinInChallenge_);
 }
 
 void GameData::spinThemed(const Grid& grid) {
     if (!spinKept_) return;
-    std::optional<SpinInPlay> spin = SpinInPlay::of(profile().currentSlot);
+    std::optional<SpinInPlay> spin = SpinInPlay::of(profile().currentSlot, spinInChallenge_);
     if (!spin) return;
     spin->themed = true;
     spin->grid = grid;
-    SpinInPlay::keep(profile().currentSlot, *spin);
+    SpinInPlay::keep(profile().currentSlot, *spin, spinInChallenge_);
 }
 
 void GameData::spinSettled() {
-    if (std::exchange(spinKept_, false)) SpinInPlay::strikeOff(profile().currentSlot);
+    if (std::exchange(spinKept_, false)) SpinInPlay::strikeOff(profile().currentSlot, spinInChallenge_);
     // What the machine is owed follows a spin brought back, in the frame that settles it, so that no touch can come
     // between: after the spin's own features, or after its win has counted up, or at once.
     if (!spinTakenUp_ || ThereAreBonusOrFreeGames()) return;
@@ -118,6 +122,17 @@ void GameData::spinSettled() {
     } else {
         offerOwedFeatures();
     }
+}
+
+// It is evaluated on the money bar and the clock as they stood, and counted there once.
+bool GameData::takeUpChallengeSpin() {
+    const std::optional<SpinInPlay> spin = SpinInPlay::of(profile().currentSlot, true);
+    if (!spin || spin->free) return false;
+    interApuesta = spin->multiplier;
+    booked_ = {};
+    spinKept_ = spinInChallenge_ = true;
+    spinMachine->takeUp(spin->grid, spin->themed);
+    return true;
 }
 
 // Its stake was taken, and its spin counted, in the frame in which it started.

@@ -79,6 +79,8 @@ public:
     void spinSettled();
     // Brings back a paid spin that a closed game left unsettled in this machine, and answers whether there was one.
     bool takeUpSpinInPlay();
+    // The same for the paid spin of a challenge taken up where a closed game left it.
+    bool takeUpChallengeSpin();
 
     // ---- The evaluation. A grid that is evaluated again wins only what its spin has not won yet.
 
@@ -146,6 +148,8 @@ public:
     void ChallengeFinishSpinNoWin();
     void loseChallenge();
     void ChallengeEndBlockSpins();
+    // A challenge that a closed game left on its result comes back to it.
+    void challengeTakenUpDecided(bool won);
     bool challengeDecided() const { return challengeWin || !challengeModeOn; }
 
 private:
@@ -192,7 +196,8 @@ private:
     int seriesWon_ = 0;              // and what it had won
     bool creditBeforeNext_ = false;  // a feature offered again follows the one just ended
     std::optional<SpinInPlay> freeSpinLeft_;
-    bool spinKept_ = false;  // the spin under way is stored
+    bool spinKept_ = false;         // the spin under way is stored
+    bool spinInChallenge_ = false;  // as the challenge's
     bool spinTakenUp_ = false;
     int spinRecord_ = 0;     // where a spin taken up keeps its features
     bool counting_ = false;  // also during the short wait before the count-up

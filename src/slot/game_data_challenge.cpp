@@ -47,6 +47,11 @@ void GameData::ChallengeFinishSpinWin() {
 void GameData::LastSpin() {
     logLine(" LAST SSPIN ");
     challengeLost = true;
+    profile().challenges->keepInPlay([](ChallengeInPlay& played) {
+        if (!played.decided() && played.phase != ChallengeInPlay::Phase::goalReached) {
+            played.phase = ChallengeInPlay::Phase::lastSpin;
+        }
+    });
     challengeGame->LastSpinShow();
 }
 
@@ -66,6 +71,12 @@ void GameData::loseChallenge() {
 void GameData::settleLastWin() {
     settleWin();
     if (totalAward > 0) showWin(totalAward);
+}
+
+void GameData::challengeTakenUpDecided(bool won) {
+    challengeWin = won;
+    challengeModeOn = false;
+    ChallengeEndBlockSpins();
 }
 
 void GameData::ChallengeEndBlockSpins() {

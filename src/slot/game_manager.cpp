@@ -27,6 +27,7 @@ void GameManager::awake() {
 }
 
 void GameManager::start() {
+    started_ = true;
     challengeMode = profile().challenges->playingChallenge;
     if (challengeMode) {
         prepareChallenge();
@@ -136,7 +137,14 @@ void GameManager::ResetCurrentGame() {
 
 // ---- Leaving
 
+// Touches come before the start of a scene's first frame, so the back key finds the button before the machine has
+// set itself up: before it has hidden the button in a challenge, or brought back a spin. A challenge is left only from
+// its end.
 void GameManager::B_backScene() {
+    if (started_ && !challengeMode) leave();
+}
+
+void GameManager::leave() {
     if (youMusntBack) return;
     if (GameData::data->countingUp()) {
         GameData::data->CorrutineActualizeCredit(true);

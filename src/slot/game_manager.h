@@ -80,6 +80,8 @@ public:
     // ---- Leaving
 
     void B_backScene();
+    // For the lobby, also from a challenge's end; a win still counting is credited first.
+    void leave();
     bool leaving() const { return youMusntBack; }
     // Closes the curtain in time for the lobby to load after `delay`.
     void leaveAfter(Seconds delay);
@@ -200,6 +202,7 @@ private:
     void refuse(const Localized& line);
 
     bool youMusntBack = false;
+    bool started_ = false;             // the machine has set itself up
     int chatNosePuedeUsarPowerUp = 0;  // refusals of a power-up since the last of the second form
     Wait topBarRelease_, inputRelease_, chestDarkening_, chestLines_;
     double pickLineDue_ = 0;             // when the line that counts a bonus game's picks left is said

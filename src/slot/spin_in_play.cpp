@@ -68,19 +68,20 @@ std::optional<SpinInPlay> SpinInPlay::read(std::string_view text) {
     return spin;
 }
 
-std::optional<SpinInPlay> SpinInPlay::of(Slots machine) {
-    std::optional<SpinInPlay> spin = read(prefs().getString(keys::spinInPlay(machine)));
+std::optional<SpinInPlay> SpinInPlay::of(Slots machine, bool challenge) {
+    std::optional<SpinInPlay> spin = read(prefs().getString(keys::spinInPlay(machine, challenge)));
     // Nor can a spin have paid a bet that the machine's level does not open.
     if (spin && profile().GetMyLevel(machine) < bets[betIndex(spin->multiplier)].level) return std::nullopt;
     return spin;
 }
 
-void SpinInPlay::keep(Slots machine, const SpinInPlay& spin) {
-    prefs().setString(keys::spinInPlay(machine), spin.text());
+void SpinInPlay::keep(Slots machine, const SpinInPlay& spin, bool challenge) {
+    prefs().setString(keys::spinInPlay(machine, challenge), spin.text());
 }
 
-void SpinInPlay::strikeOff(Slots machine) {
-    if (!prefs().getString(keys::spinInPlay(machine)).empty()) prefs().setString(keys::spinInPlay(machine), "");
+void SpinInPlay::strikeOff(Slots machine, bool challenge) {
+    const std::string key = keys::spinInPlay(machine, challenge);
+    if (!prefs().getString(key).empty()) prefs().setString(key, "");
 }
 
 }  // namespace vellorin

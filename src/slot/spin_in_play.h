@@ -29,9 +29,10 @@ struct SpinInPlay {
     // grids, a bet there is not or that the machine's level does not open, a record out of range) reads as no spin.
     static std::optional<SpinInPlay> read(std::string_view text);
 
-    static std::optional<SpinInPlay> of(Slots machine);
-    static void keep(Slots machine, const SpinInPlay& spin);
-    static void strikeOff(Slots machine);
+    // `challenge`: the challenge's spin, which is kept apart from the machine's.
+    static std::optional<SpinInPlay> of(Slots machine, bool challenge = false);
+    static void keep(Slots machine, const SpinInPlay& spin, bool challenge = false);
+    static void strikeOff(Slots machine, bool challenge = false);
 };
 
 }  // namespace vellorin

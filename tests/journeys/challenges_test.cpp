@@ -1,4 +1,6 @@
 #include <sstream>
+#include <tuple>
+#include <vector>
 
 #include "progression/challenges/challenge_game.h"
 #include "support/machine_journey.h"
@@ -40,14 +42,58 @@ protected:
             },
             20s);
     }
-    static ChallengeGame& panel() { return *engine().scene().getInChildren<ChallengeGame>(); }
+    static ChallengeGame& panel() {
+        ChallengeGame* game = engine().scene().getInChildren<ChallengeGame>();
+        if (!game) throw std::logic_error("no challenge is under way");
+        return *game;
+    }
     static int onMoneyBar() { return std::stoi(panel().barMoney->moneyWon->text); }
     static std::string clock() { return panel().barTime->minits->text + ":" + panel().barTime->seg->text; }
+    static int secondsLeft() {
+        return std::stoi(panel().barTime->minits->text) * 60 + std::stoi(panel().barTime->seg->text);
+    }
     int challengesEnded() { return storedInt("GoalThreeChallenges"); }
+    // The first rival's first level, in Fruits, with its own goal; the clock runs out at once.
+    void acceptAndBegin(PreferenceMap stored = {}) {
+        openMenu(std::move(stored));
+        tapWhenReady("AceptTheChallenge");
+        begin();
+    }
+    void runOutTheClock() {
+        wait(80.5s);
+        ASSERT_TRUE(hasText("LAST SPIN!")) << screen();
+    }
+    void loseAtTheLastSpin();
+    // A restart brings the challenge back; losing it leads to the lobby.
+    void loseTheChallengeAfterARestart() {
+        backInTheChallenge("B_Spin");
+        loseAtTheLastSpin();
+        tap("B_ExitChallenge");
+        tapWhenReady("CloseChallenges");
+    }
+    // After a restart, in the machine of the challenge and its panel.
+    void backInTheChallenge(std::string_view control) {
+        waitUntil([] { return engine().scene().getInChildren<ChallengeGame>() != nullptr; });
+        waitFor(control);
+    }
 };
 
 bool winsNothing(const Grid& grid) {
     return plain(grid) && linePay(grid) == 0;
+}
+
+void Challenge::loseAtTheLastSpin() {
+    runOutTheClock();
+    cue(winsNothing);
+    spin();
+    waitUntil([&] { return hasControl("B_ButtonRematch") && hasText("This time I win"); });
+}
+
+std::vector<int> numbersIn(const std::string& note) {
+    std::istringstream read(note);
+    std::vector<int> numbers;
+    for (int number = 0; read >> number;) numbers.push_back(number);
+    return numbers;
 }
 
 TEST_F(Challenge, EnteringTakesFiftyThousandInHandAndCostsHalf) {
@@ -114,13 +160,15 @@ TEST_F(Challenge, FeaturesOwedBeforeAChallengeOutlastTheOnesItPlays) {
     EXPECT_EQ(storedInt(keys::bonusOwed(slot)), 0);
 
     restart();
+    loseTheChallengeAfterARestart();
     walkInto(slot);
     tapWhenReady("StartFreeGames");
     EXPECT_TRUE(hasText("FREE GAMES 4")) << screen();
 }
 
 // A game closed at the start of free games that a challenge won, in a machine that was owed free games before, owes
-// both series: each is offered at the next visit, at the bet that won it, one after the other, and neither twice.
+// both series: each is offered at the next visit outside the challenge, at the bet that won it, one after the other,
+// and neither twice.
 TEST_F(Challenge, AKillInAChallengesFreeGamesOwesThemBesideTheOlderOnes) {
     PreferenceMap owed{{"ChallengeCurrentSession", 3}};
     for (const MachineRow& row : machines)
@@ -140,6 +188,9 @@ TEST_F(Challenge, AKillInAChallengesFreeGamesOwesThemBesideTheOlderOnes) {
     const auto slot = static_cast<Slots>(slotNumber);
     EXPECT_EQ(storedInt(keys::freeGamesOwed(slot)), 5);
 
+    // The challenge comes back, and its own features wait for the next visit outside it.
+    loseTheChallengeAfterARestart();
+    due = money();
     walkInto(slot);
     for (const auto& [spins, bet] : {std::pair(5, 1), std::pair(won, 2)}) {
         tapWhenReady("StartFreeGames");
@@ -269,6 +320,182 @@ TEST_P(ChallengeFeatures, StopTheClockAndEachCoinCountsOnce) {
 INSTANTIATE_TEST_SUITE_P(Challenge, ChallengeFeatures,
                          testing::Values(Features{true, false, 1}, Features{false, true, 1}, Features{true, true, 1},
                                          Features{false, true, outOfReach}, Features{true, true, outOfReach}));
+
+// ---- A game closed in a challenge that has taken its fee brings the player back into it, in its machine, where it was
+
+enum class Before { afterTheAccept, inTheIntroduction, afterARematchsFee };
+
+class ChallengeKilledBeforeItBegins : public Challenge, public testing::WithParamInterface<Before> {};
+
+// Once for each fee: a challenge whose introduction was on show, or was coming, shows it again and then plays.
+TEST_P(ChallengeKilledBeforeItBegins, ComesBackToItsIntroductionWithItsFeePaidOnce) {
+    const Before when = GetParam();
+    const int paid = std::stoi(killedAfter([&](std::string& note) {
+        openMenu({});
+        tapWhenReady("AceptTheChallenge");
+        if (when == Before::inTheIntroduction) waitFor("StarChallenge");
+        if (when == Before::afterARematchsFee) {
+            begin();
+            loseAtTheLastSpin();
+            tap("B_ButtonRematch");
+            wait(2.1s);
+        }
+        note = std::to_string(money());
+    }));
+    EXPECT_EQ(paid, when == Before::afterARematchsFee ? savings - 2 * fee - stake : savings - fee);
+    backInTheChallenge("StarChallenge");
+    tapWhenReady("StarChallenge");
+    waitFor("B_Spin");
+    EXPECT_EQ(game().scene(), 1);
+    EXPECT_EQ(money(), paid);
+    EXPECT_EQ(clock(), "1:20");
+    EXPECT_EQ(challengesEnded(), when == Before::afterARematchsFee ? 1 : 0);
+    const int won = linePay(cue(wins));
+    spin();
+    waitForCredit();
+    EXPECT_EQ(onMoneyBar(), won);
+    EXPECT_EQ(money(), paid - stake + won);
+}
+
+INSTANTIATE_TEST_SUITE_P(Challenge, ChallengeKilledBeforeItBegins,
+                         testing::Values(Before::afterTheAccept, Before::inTheIntroduction, Before::afterARematchsFee));
+
+TEST_F(Challenge, AChallengeKilledWithItsClockRunningComesBackWithItsBarsAsTheyStood) {
+    const std::vector<int> shown = numbersIn(killedAfter([&](std::string& note) {
+        acceptAndBegin();
+        for (int spins = 0; spins < 3; ++spins) {
+            cue(wins);
+            spin();
+            waitForCredit();
+        }
+        wait(1.3s);
+        note = std::to_string(onMoneyBar()) + " " + std::to_string(secondsLeft()) + " " + std::to_string(money());
+    }));
+    const auto [counted, left, held] = std::tuple(shown.at(0), shown.at(1), shown.at(2));
+    ASSERT_GT(counted, 0);
+    backInTheChallenge("B_Spin");
+    EXPECT_FALSE(hasControl("StarChallenge"));
+    EXPECT_EQ(game().scene(), 1);
+    EXPECT_EQ(onMoneyBar(), counted);
+    EXPECT_EQ(money(), held);
+    // Closing the game gives no time back, and takes at most what had been stored ahead.
+    EXPECT_LE(secondsLeft(), left);
+    EXPECT_GE(secondsLeft(), left - 1);
+    const int before = secondsLeft();
+    wait(2s);
+    EXPECT_LT(secondsLeft(), before) << "the clock runs on";
+
+    const int won = linePay(cue(wins));
+    spin();
+    waitForCredit();
+    EXPECT_EQ(onMoneyBar(), counted + won);
+    EXPECT_EQ(money(), held - stake + won);
+}
+
+TEST_F(Challenge, AChallengeKilledInItsLastSpinComesBackToIt) {
+    killedAfter([&](std::string&) {
+        acceptAndBegin();
+        runOutTheClock();
+    });
+    backInTheChallenge("B_Spin");
+    EXPECT_TRUE(hasText("LAST SPIN!")) << screen();
+    EXPECT_EQ(clock(), "0:00");
+    const int won = linePay(cue(wins));
+    spin();
+    waitForCredit();
+    wait(2s);
+    EXPECT_FALSE(hasControl("B_ButtonRematch")) << "a winning spin plays on";
+    EXPECT_EQ(onMoneyBar(), won);
+    cue(winsNothing);
+    spin();
+    waitFor("B_ButtonRematch");
+    wait(1s);
+    EXPECT_TRUE(hasText("This time I win")) << screen();
+    EXPECT_EQ(challengesEnded(), 1);
+    EXPECT_EQ(money(), savings - fee - 2 * stake + won);
+}
+
+TEST_F(Challenge, AChallengeKilledOnItsLossComesBackToItCountedOnce) {
+    const std::vector<int> shown = numbersIn(killedAfter([&](std::string& note) {
+        acceptAndBegin();
+        loseAtTheLastSpin();
+        note = std::to_string(money()) + " " + std::to_string(storedInt("ChallengeCurrentSession"));
+    }));
+    const auto [held, session] = std::pair(shown.at(0), shown.at(1));
+    backInTheChallenge("B_ButtonRematch");
+    EXPECT_TRUE(hasText("This time I win")) << screen();
+    EXPECT_EQ(challengesEnded(), 1);
+    EXPECT_EQ(storedInt("ChallengeCurrentSession"), session) << "the end is counted once";
+    EXPECT_EQ(money(), held);
+    tap("B_ExitChallenge");
+    waitFor("AceptTheChallenge");
+    EXPECT_EQ(money(), held);
+    EXPECT_EQ(storedInt("currentlevel", 1), 1);
+    restart();
+    wait(2s);
+    EXPECT_EQ(game().scene(), 0) << "the challenge is over";
+}
+
+TEST_F(Challenge, AChallengeKilledOnItsWinComesBackToItAndPaysOnce) {
+    const int held = std::stoi(killedAfter([&](std::string& note) {
+        acceptAndBegin({{"currentLevelFruitSlot", 5}});
+        tap("ChangeBit(100)");
+        cue([](const Grid& grid) { return plain(grid) && linePay(grid) * 100 >= 10000; });
+        spin();
+        waitFor("ButtonCollectWin", 60s);
+        note = std::to_string(money());
+    }));
+    backInTheChallenge("ButtonCollectWin");
+    EXPECT_EQ(challengesEnded(), 1);
+    EXPECT_EQ(money(), held);
+    tap("ButtonCollectWin");
+    tapWhenReady("CloseChallenges");
+    tapWhenReady("OpenChallenges");
+    EXPECT_EQ(money(), held + prize);
+    EXPECT_EQ(storedInt("currentlevel"), 2);
+    restart();
+    tapWhenReady("OpenChallenges");
+    EXPECT_EQ(money(), held + prize);
+    EXPECT_EQ(challengesEnded(), 1);
+}
+
+// Killed while its reels turn, a challenge's spin comes back stopped on the grid it was to show when the challenge is
+// taken up, and counts on the money bar and in the balance once.
+TEST_F(Challenge, AChallengesSpinKilledWhileItsReelsTurnCountsOnce) {
+    const std::vector<int> shown = numbersIn(killedAfter([&](std::string& note) {
+        acceptAndBegin();
+        const int won = linePay(cue(wins));
+        tapWhenReady("B_Spin");
+        wait(1.5s);
+        ASSERT_TRUE(machine().reelsTurning());
+        note = std::to_string(won) + " " + std::to_string(money()) + " " + std::to_string(onMoneyBar());
+    }));
+    const auto [won, held, counted] = std::tuple(shown.at(0), shown.at(1), shown.at(2));
+    EXPECT_EQ(held, savings - fee - stake);
+    EXPECT_EQ(counted, 0);
+    backInTheChallenge("B_Spin");
+    waitForCredit();
+    EXPECT_EQ(onMoneyBar(), won);
+    EXPECT_EQ(money(), held + won);
+    restart();
+    backInTheChallenge("B_Spin");
+    wait(2s);
+    EXPECT_EQ(onMoneyBar(), won) << "and once only";
+    EXPECT_EQ(money(), held + won);
+}
+
+// In the first frame of its machine, before the machine has hidden its back button, the back key still finds it.
+TEST_F(Challenge, TheBackKeyInTheFirstFrameOfItsMachineLeavesNoChallengePaidFor) {
+    openMenu({});
+    tapWhenReady("AceptTheChallenge");
+    waitUntil([&] { return game().scene() == 1; });
+    ASSERT_TRUE(hasControl("B_backScene"));
+    back();
+    wait(2s);
+    EXPECT_EQ(game().scene(), 1);
+    tapWhenReady("StarChallenge");
+    EXPECT_EQ(money(), savings - fee);
+}
 
 }  // namespace
 }  // namespace vellorin

@@ -245,6 +245,25 @@ const Deception deceptions[]{
      spinInFruits,
      "introduction",
      {{"CurrentSession", 0}, {"spinPoints", 3}, {"OnlyGoToCollect", 0}, {"countChestSaved", 0}}},
+    // A challenge paid for that the store does not hold, as a game that kept it in memory lost it.
+    {"ChallengeLost",
+     {.challenge = ChallengeSeen{.stage = ChallengeSeen::Stage::running, .counted = 500, .secondsLeft = 60}},
+     [](Sitting&) {},
+     [](Sitting& sitting) { sitting.game().run(5s); },
+     "was lost: the lobby led into machines"},
+    // The first rival's first level in Fruits, 20 s into its clock, with 500 coins on its bar.
+    {"ChallengeBarLost",
+     {.challenge = ChallengeSeen{.stage = ChallengeSeen::Stage::running, .counted = 900, .secondsLeft = 60}},
+     [](Sitting&) {},
+     [](Sitting& sitting) { sitting.game().run(5s); },
+     "came back its clock running, 500 coins",
+     {{"charactersChallenges", 1}, {"currentlevel", 1}, {"challengeInPlay", "1 1 1 10000 500 1200 1 0"}}},
+    {"ChallengeClockGivenBack",
+     {.challenge = ChallengeSeen{.stage = ChallengeSeen::Stage::running, .counted = 500, .secondsLeft = 50}},
+     [](Sitting&) {},
+     [](Sitting& sitting) { sitting.game().run(5s); },
+     "60 s left",
+     {{"charactersChallenges", 1}, {"currentlevel", 1}, {"challengeInPlay", "1 1 1 10000 500 1200 1 0"}}},
 };
 
 class TheLedgerCatchesWhatChanges : public testing::TestWithParam<Deception> {};

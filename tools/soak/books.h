@@ -58,6 +58,20 @@ struct Dealt {
     std::map<Slots, std::string> dobleBonusHands;           // the prizes of a double-bonus chest not picked from yet
 };
 
+// A challenge whose fee has been paid, as the player last saw it. It is owed until its result has shown, and a restart
+// must bring it back as it stood: its introduction, its money bar and its clock, its last spin or its result.
+struct ChallengeSeen {
+    enum class Stage { introduction, running, lastSpin, won, lost };
+    Stage stage = Stage::introduction;
+    long long counted = 0;      // on its money bar
+    int secondsLeft = 0;        // on its clock
+    bool rematch = false;       // it was paid for from the result of the one before
+    int spinMultiplier = 0;     // of a paid spin of it that has not ended; 0 for none
+    bool reelsStopped = false;  // and all its reels have been seen at rest
+
+    bool decided() const { return stage == Stage::won || stage == Stage::lost; }
+};
+
 // The bubble bonus, as the MAX chests collected have built it.
 struct Bubbles {
     int place = -1;             // the last entry of the path that has lit a star
@@ -89,6 +103,7 @@ struct Books {
     std::map<Slots, Features> owed;
     std::map<Slots, SpinOwed> spins;  // in play
     Dealt dealt;
+    std::optional<ChallengeSeen> challenge;
     std::optional<Bubbles> bubbles;  // empty until the store is first read
     int welcomeChests = 0;
     bool introductionOwed = false;  // put off by features that a newcomer's first visit offered again

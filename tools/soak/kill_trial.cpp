@@ -16,6 +16,7 @@
 #include "slot/free_games.h"
 #include "slot/game_data.h"
 #include "slot/spin.h"
+#include "soak/challenges.h"
 #include "soak/monkey.h"
 #include "soak/trials.h"
 
@@ -52,8 +53,17 @@ enum class Moment {
     bonusPlayOver,  // and its result not on show yet
     spinChestAfterSaves,
     doubleBonusHand,
+    // A challenge whose fee has been taken: in the lobby after its accept, in its introduction, with its clock
+    // running, in its last spin, on its result, and after a rematch's fee before it begins.
+    challengeAccepted,
+    challengeIntroduction,
+    challengeClock,
+    challengeLastSpin,
+    challengeResult,
+    challengeRematch,
+    challengeSpinTurning,
 };
-constexpr int momentCount = 20;
+constexpr int momentCount = 27;
 constexpr int featureMoments = static_cast<int>(Moment::bonusGame);
 
 bool showsChest(std::string_view screen) {
@@ -62,6 +72,10 @@ bool showsChest(std::string_view screen) {
 
 bool picked(const Books& books, std::string_view kind) {
     return books.dealt.picks.contains(std::string(kind));
+}
+
+bool challengeIn(ChallengeSeen::Stage stage, const Books& books) {
+    return books.challenge && books.challenge->stage == stage && challengePanel();
 }
 
 // `step`: of the spin chest, the awards on show; of a bought character chest, 1 once a card is picked.
@@ -109,6 +123,20 @@ bool holds(Moment moment, int step, const Sitting& sitting) {
         case Moment::bonusGamePicked:
             return data && data->bonus->theGame->activeSelf() && books.owed.contains(profile().currentSlot) &&
                    books.owed.at(profile().currentSlot).picksMade > 0;
+        case Moment::challengeAccepted:
+            return !data && books.challenge && books.challenge->stage == ChallengeSeen::Stage::introduction;
+        case Moment::challengeIntroduction:
+            return challengeIn(ChallengeSeen::Stage::introduction, books);
+        case Moment::challengeClock:
+            return challengeIn(ChallengeSeen::Stage::running, books);
+        case Moment::challengeLastSpin:
+            return challengeIn(ChallengeSeen::Stage::lastSpin, books);
+        case Moment::challengeResult:
+            return books.challenge && books.challenge->decided() && challengePanel();
+        case Moment::challengeRematch:
+            return books.challenge && books.challenge->rematch;
+        case Moment::challengeSpinTurning:
+            return data && data->spinMachine->reelsTurning() && !data->salioTirosGratis && challengePanel();
         case Moment::bubbleShow:
             // The flash before a star, or the wait and the burst of the bubble that it fills: the panel is on show
             // with a star or a bubble still to show, or with a star owed that it has still to light.
@@ -318,6 +346,13 @@ void playKilled(Age age, std::uint64_t seed, int times, Kills& kills, Coverage& 
         kills.afterBonusPicks += moment == Moment::bonusGamePicked;
         kills.inAPaidSpin += moment == Moment::paidSpinTurning;
         kills.inAFreeSpin += moment == Moment::freeSpinTurning;
+        kills.afterAChallengesAccept += moment == Moment::challengeAccepted;
+        kills.inAChallengesIntroduction += moment == Moment::challengeIntroduction;
+        kills.withAChallengesClockRunning += moment == Moment::challengeClock;
+        kills.inAChallengesLastSpin += moment == Moment::challengeLastSpin;
+        kills.onAChallengesResult += moment == Moment::challengeResult;
+        kills.afterARematchsFee += moment == Moment::challengeRematch;
+        kills.inAChallengesSpin += moment == Moment::challengeSpinTurning;
         kills.inABubbleShow += moment == Moment::bubbleShow;
         kills.onAPerfectBanner += moment == Moment::perfectBanner;
         kills.afterAGamesPlay += moment == Moment::bonusPlayOver;

@@ -173,6 +173,7 @@ void Ledger::audit() {
             const auto spin = SpinInPlay::of(machine.slot);
             if (spin) books_.spins[machine.slot] = {.multiplier = spin->multiplier, .free = spin->free};
         }
+        if (const auto spin = SpinInPlay::of(profile().currentSlot, true)) challenges_.takeStoredSpin(spin->multiplier);
     }
     if (fault_) throw Fault(*fault_);
     if (profile().Money() < 0 || profile().Diamond() < 0 || profile().Stars() < 0) throw Fault("a balance is below 0");
@@ -222,6 +223,7 @@ void Ledger::audit() {
     coinsDue_ = 0;
     if (!delivered) payShown(gained);
     claims_.audit(gained);
+    challenges_.audit(game_, gained);
     dealt_.audit(game_, gained);
     meters_.audit(game_, gained, books_, delivered, evaluatedAt_ == frames_ - 1, heard);
 }
@@ -266,6 +268,13 @@ void Ledger::watchMachine() {
     const auto spin = books_.spins.find(profile().currentSlot);
     if (spin != books_.spins.end() && !spin->second.free && !profile().challenges->playingChallenge) {
         multiplier_ = spin->second.multiplier;
+        freeSpin_ = false;
+        spinWon_ = graded_ = 0;
+        banner_.reset();
+    }
+    // And so does a challenge's, when its challenge is taken up.
+    if (const int bet = challenges_.spinOwed(); bet > 0 && profile().challenges->playingChallenge) {
+        multiplier_ = bet;
         freeSpin_ = false;
         spinWon_ = graded_ = 0;
         banner_.reset();
@@ -507,6 +516,7 @@ void Ledger::bookSpin() {
         fail("the newcomer's introduction put off by features offered again never came: a paid spin in " + machine +
              " came first");
     }
+    if (const auto lost = challenges_.paidSpin(GameData::data->ActualApuesta())) fail(*lost);
     ++books_.paidSpins;
     multiplier_ = GameData::data->ActualApuesta();
     coinsDue_ -= stakeAtLowestBet * multiplier_;
@@ -521,6 +531,7 @@ void Ledger::bookLineWins() {
 
 void Ledger::endSpin() {
     spinTurns_ = false;
+    challenges_.spinEnded();
     const auto spin = books_.spins.find(profile().currentSlot);
     if (spin != books_.spins.end() && !profile().challenges->playingChallenge) {
         const ShownGrid grid = *shownGrid();
@@ -594,7 +605,10 @@ void Ledger::auditMachine(long long coinsGained) {
         const int price = tuning::linePrice(static_cast<int>(line));
         coinsDue_ -= profile().VIPPasaporte() && coinsGained == coinsDue_ - price / 2 ? price / 2 : price;
     }
-    if (profile().challenges->playingChallenge && coinsGained == coinsDue_ - rematchFee) return;
+    if (profile().challenges->playingChallenge && coinsGained == coinsDue_ - rematchFee) {
+        challenges_.rematchPaid();
+        return;
+    }
     // The game may book a win a moment before the spin ends.
     if (coinsGained > coinsDue_ && !GameData::data->spinMachine->reelsTurning()) bookLineWins();
     if (coinsGained != coinsDue_) {

@@ -9,6 +9,7 @@
 #include "playtest/driver.h"
 #include "profile/slot.h"
 #include "soak/bubbles.h"
+#include "soak/challenges.h"
 #include "soak/claims.h"
 #include "soak/dealt.h"
 #include "soak/meters.h"
@@ -17,7 +18,8 @@ namespace vellorin::soak {
 
 class Ledger : private Tracked {
 public:
-    Ledger(Driver& game, Books& books) : game_(game), books_(books), claims_(books), dealt_(books), bubbles_(books) {}
+    Ledger(Driver& game, Books& books)
+        : game_(game), books_(books), claims_(books), dealt_(books), challenges_(books), bubbles_(books) {}
 
     // To be called after every frame. Throws Fault.
     void audit();
@@ -53,6 +55,7 @@ private:
     Books& books_;
     ClaimAudit claims_;
     DealtChests dealt_;
+    ChallengeAudit challenges_;
     BubbleAudit bubbles_;
     MeterAudit meters_;
     Ref<Tracked> machine_;

@@ -72,6 +72,8 @@ void Player::findWayOn() {
 }
 
 bool Player::dealWithPopUps() {
+    // A lost challenge is sometimes played again, when nothing calls the player away.
+    if (!wantsLobby && random_.range(0, 3) == 0 && tapFirst({"B_ButtonRematch"})) return true;
     return tapFirst({shortOfCoins() ? "ConfirmPurchase" : "CancelPurchase", "SkipVideo"}) ||
            // chests
            tapFirst({"Collect", "Next", "StartPayChest", "B_GetWinnerCard", "Continue"}) ||

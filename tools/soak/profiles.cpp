@@ -23,7 +23,7 @@ constexpr std::array cards{"Wanda",         "Gina",    "Calvin", "Kit",    "Dant
 constexpr std::array singleKeys{
     "AmountGiftsHasbeenpayed", "AreThereGiftToCollect", "Bet_", "bubbleOnShow", "bubbleStarOnShow", "bubbleStarsOwed",
     "bubbleStatusA", "bubbleStatusB",
-    "bubbleStatusC", "canAdvanceTime", "CantidadDeCofresCobrados", "ChallengeCurrentSession",
+    "bubbleStatusC", "canAdvanceTime", "CantidadDeCofresCobrados", "challengeInPlay", "challengeSpinInPlay", "ChallengeCurrentSession",
     "ChallengePlayingSessions", "ChallengeResultsGroups", "charactersChallenges", "coinsOwed",
     "countBosterLevelCharacter", "countChestSaved", "CountTimesToInit", "currentlevel", "CurrentLote",
     "CurrentSession", "DailyPresentation", "diamond", "GiftsForYou", "GoalFiveSpinChestCheck", "GoalThreeChallenges",

@@ -8,7 +8,12 @@
 namespace vellorin {
 namespace {
 
-constexpr int ticksPerSecond = 60, minute = 60;
+constexpr int ticksPerSecond = ChallengeInPlay::ticksPerSecond, minute = 60;
+constexpr int ticksKeptEvery = ticksPerSecond / 2;
+
+Challenges& challenges() {
+    return *profile().challenges;
+}
 
 }  // namespace
 
@@ -21,6 +26,8 @@ void ChallengeTimeBar::update() {
     if (realTime <= limitRealTime) return;
     realTime = 0;
     miliseg->setNumber(ticksPerSecond - ++milisegNumber);
+
+    if (milisegNumber % ticksKeptEvery == 0) keep(ticksKeptEvery);
     if (milisegNumber < ticksPerSecond) return;
 
     milisegNumber = 0;
@@ -30,6 +37,31 @@ void ChallengeTimeBar::update() {
     miliseg->text = seg->text = "00";
     disable();
     GameData::data->LastSpin();
+}
+
+void ChallengeTimeBar::onEnable() {
+    keep(ticksKeptEvery);
+}
+
+void ChallengeTimeBar::onDisable() {
+    keep(0);
+}
+
+void ChallengeTimeBar::keep(int ticksAhead) const {
+    const int at =
+        std::min(segAcumulated * ticksPerSecond + milisegNumber + ticksAhead, totalSeconds() * ticksPerSecond);
+    challenges().keepInPlay([at](ChallengeInPlay& played) {
+        if (!played.decided() && played.phase != ChallengeInPlay::Phase::introduction) played.ticksGone = at;
+    });
+}
+
+void ChallengeTimeBar::takeUp(int ticksGone) {
+    ticksGone = std::clamp(ticksGone, 0, totalSeconds() * ticksPerSecond);
+    segAcumulated = ticksGone / ticksPerSecond;
+    milisegNumber = ticksGone % ticksPerSecond;
+    miliseg->setNumber(ticksPerSecond - milisegNumber);
+    showSeconds();
+    if (segAcumulated == totalSeconds()) miliseg->text = seg->text = "00";
 }
 
 void ChallengeTimeBar::showSeconds() {
@@ -45,6 +77,13 @@ void ChallengeMoneyBar::awake() {
     moneyGoal->setNumber(currentGoal);
     moneyWon->setNumber(0);
     redbackbar->fillAmount = bar->fillAmount = 0;
+}
+
+void ChallengeMoneyBar::takeUp(int counted) {
+    acumulativeWon = counted;
+    moneyWon->setNumber(acumulativeWon);
+    redbackbar->fillAmount = bar->fillAmount =
+        std::min(static_cast<float>(acumulativeWon) / static_cast<float>(std::max(currentGoal, 1)), 1.f);
 }
 
 void ChallengeMoneyBar::AddBar(int currentWon) {
@@ -63,7 +102,12 @@ void ChallengeMoneyBar::AddBar(int currentWon) {
     };
     tween(bar->object()).custom(0.5s, follow).delay(1s);
 
-    if (acumulativeWon < currentGoal) return;
+    const bool reached = acumulativeWon >= currentGoal;
+    challenges().keepInPlay([this, reached](ChallengeInPlay& played) {
+        played.counted = acumulativeWon;
+        if (reached) played.phase = ChallengeInPlay::Phase::goalReached;
+    });
+    if (!reached) return;
     time->disable();
     GameData::data->WinChallenge();
 }

@@ -5,7 +5,8 @@
 
 namespace vellorin {
 
-// Counts down while it is enabled, at most one tick a frame, and tells the play state when the time is up.
+// Counts down while it is enabled, at most one tick a frame, and tells the play state when the time is up. While it
+// runs it stores, every half second, how far it will have gone by the next store; when it stops, where it stopped.
 class ChallengeTimeBar : public Behaviour {
 public:
     Ref<Label> miliseg, seg, minits;  // ticks, seconds and minutes
@@ -17,10 +18,16 @@ public:
 
     // Shows the full time.
     void awake() override { showSeconds(); }
+    void onEnable() override;
     void update() override;
+    void onDisable() override;
+
+    // Stands the clock where a challenge that a closed game left had it.
+    void takeUp(int ticksGone);
 
 private:
     void showSeconds();
+    void keep(int ticksAhead) const;
 
     float realTime = 0;     // since the last tick
     int milisegNumber = 0;  // ticks of this second
@@ -35,8 +42,11 @@ public:
 
     void awake() override;
 
-    // Counts coins that have not been counted before. Reaching the goal stops the clock and wins.
+    // Counts coins that have not been counted before, and stores the total with them. Reaching the goal stops the
+    // clock and wins.
     void AddBar(int currentWon);
+    // Shows what a challenge that a closed game left had counted.
+    void takeUp(int counted);
 
 private:
     int currentGoal = 1;

@@ -16,7 +16,52 @@ bool outOfCoins() {
 void ChallengeGame::start() {
     goalText->setNumber(profile().challenges->currentChallengeMoneyGoal);
     ManagerSounds::instance->StopBackgroundMusic();
+    const std::optional<ChallengeInPlay>& played = profile().challenges->inPlay();
+    if (played && played->phase != ChallengeInPlay::Phase::introduction) return takeUp(*played);
     back->show();
+}
+
+// Where a closed game left it: the bars as they stood, the clock running or the last spin to play, or its result.
+void ChallengeGame::takeUp(const ChallengeInPlay& played) {
+    using enum ChallengeInPlay::Phase;
+    GameData& data = *GameData::data;
+    data.ChallengeModeActivated(*this);
+    buttonCollect->hide();
+    back->hide();
+    back2->object().hide();
+    goal3->hide();
+    time->hide();
+    barMoney->object().show();
+    barTime->object().show();
+    barMoney->takeUp(played.counted);
+    // A clock stored ahead may have reached its end.
+    const int total = profile().challenges->totalTicks();
+    const ChallengeInPlay::Phase phase = played.phase == running && played.ticksGone >= total ? lastSpin : played.phase;
+    barTime->takeUp(phase == running ? played.ticksGone : total);
+    running_ = true;
+    switch (phase) {
+        case running:
+            ManagerSounds::instance->PlayBackgroundMusic();
+            data.ChallengeModeActiveTime();
+            data.takeUpChallengeSpin();
+            break;
+        case lastSpin:
+            ManagerSounds::instance->PlayBackgroundMusic();
+            data.LastSpin();
+            data.takeUpChallengeSpin();
+            break;
+        case goalReached:
+            data.WinChallenge();
+            data.ChallengeFinishSpinWin();
+            break;
+        case won:
+        case lost:
+            data.challengeTakenUpDecided(played.phase == won);
+            popFinishChallenge->showAgain(played.phase == won, played.rematch);
+            break;
+        case introduction:
+            break;
+    }
 }
 
 void ChallengeGame::StarChallenge() {
@@ -50,6 +95,9 @@ void ChallengeGame::count(std::size_t index) {
 }
 
 void ChallengeGame::go() {
+    profile().challenges->keepInPlay([](ChallengeInPlay& played) {
+        if (played.phase == ChallengeInPlay::Phase::introduction) played.phase = ChallengeInPlay::Phase::running;
+    });
     playSound(GameSounds::challengeInit);
     back->hide();
     ManagerSounds::instance->PlayBackgroundMusic();

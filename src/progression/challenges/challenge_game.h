@@ -1,4 +1,5 @@
 // The panel of a machine in challenge mode. It introduces the goal and the time, counts to three and starts the clock.
+// A challenge that a closed game left under way is taken up where it was, past the introduction if that was over.
 // The machine has no back button then, so the panel also lets a player out who cannot pay for another spin.
 #pragma once
 
@@ -37,6 +38,7 @@ public:
     void B_GiveUp();
 
 private:
+    void takeUp(const ChallengeInPlay& played);
     void flyToBars();
     void count(std::size_t index);
     void go();

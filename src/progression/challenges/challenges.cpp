@@ -15,6 +15,7 @@ constexpr StoredInt storedRival{"charactersChallenges", 1};
 constexpr StoredInt storedLevel{"currentlevel", 1};
 constexpr StoredFlag storedPrizeDue{"wonIHaveToPay"};
 constexpr StoredInt storedPointsToReturn{"spinPointsAfterChallenge", keys::absent};
+constexpr StoredText storedInPlay{"challengeInPlay", ""};
 
 // For the first rival; the goal grows with the rival's number, and the bar's growth shrinks with it.
 constexpr std::array<int, Challenges::levelCount> coinsToWinByLevel{10000, 15000, 20000, 25000, 30000,
@@ -170,6 +171,52 @@ void Challenges::RaiseCurrentLevel() {
 
 void Challenges::RiseCharacter() {
     SetCharactersChallenges(CharactersChallenges() % rivalCount + 1);
+}
+
+namespace {
+
+// A spin of a challenge before is not this one's.
+void forgetTheChallengesSpin() {
+    const std::string key = keys::spinInPlay(Slots::None, true);
+    if (!prefs().getString(key).empty()) prefs().setString(key, "");
+}
+
+}  // namespace
+
+void Challenges::beginInPlay() {
+    forgetTheChallengesSpin();
+    inPlay_ = ChallengeInPlay{.machine = currentMachine(),
+                              .rival = CharactersChallenges(),
+                              .level = Currentlevel(),
+                              .goal = CalculateCurrentGoal()};
+    storeInPlay();
+}
+
+void Challenges::storeInPlay() const {
+    if (inPlay_) storedInPlay.set(inPlay_->text());
+}
+
+void Challenges::endInPlay() {
+    forgetTheChallengesSpin();
+    inPlay_.reset();
+    storedInPlay.set("");
+}
+
+bool Challenges::takeUpStored() {
+    std::optional<ChallengeInPlay> played = ChallengeInPlay::read(storedInPlay.get(), totalTicks());
+    // Only the challenge of the rival and level that stand now can be under way.
+    if (played && (played->rival != CharactersChallenges() || played->level != Currentlevel() ||
+                   played->machine != currentMachine() || played->goal != CalculateCurrentGoal())) {
+        played.reset();
+    }
+    if (!played) {
+        endInPlay();
+        return false;
+    }
+    inPlay_ = played;
+    playingChallenge = true;
+    playingThisScene = sceneOf(played->machine);
+    return true;
 }
 
 Slots Challenges::currentMachine() const {

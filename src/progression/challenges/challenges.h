@@ -3,11 +3,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "platform/behaviour.h"
 #include "profile/localized.h"
 #include "profile/machines.h"
+#include "progression/challenges/challenge_in_play.h"
 
 namespace vellorin {
 
@@ -49,6 +51,26 @@ public:
     void borrowSpinPoints();
     void returnSpinPoints();
 
+    // ---- The challenge in play, stored from the frame that takes its fee until the lobby is back
+
+    // Stores a new challenge, for the current rival and level, at its introduction.
+    void beginInPlay();
+    // What has been stored of the challenge under way, if there is one.
+    const std::optional<ChallengeInPlay>& inPlay() const { return inPlay_; }
+    // Changes the challenge under way and stores it in the same frame.
+    template <class Change>
+    void keepInPlay(Change change) {
+        if (!inPlay_) return;
+        change(*inPlay_);
+        storeInPlay();
+    }
+    void endInPlay();
+    // At the game's start: a challenge that a closed game left under way is played on. Answers whether there is one,
+    // after setting it up as its acceptance did.
+    bool takeUpStored();
+    // The ticks of the whole clock.
+    int totalTicks() const { return (currentChallengeSeg + 60) * ChallengeInPlay::ticksPerSecond; }
+
     // Sets the goal and the bar's growth for the current rival and level, and answers the goal.
     int CalculateCurrentGoal();
     void RaiseCurrentLevel();
@@ -61,6 +83,11 @@ public:
     std::string_view GetFrasesYouLoseSpanish() const { return currentRival().youLose.es; }
     std::string_view GetFrasesYouLoseEnglish() const { return currentRival().youLose.en; }
     std::string_view GetFrasesYouLosePortuges() const { return currentRival().youLose.pt; }
+
+private:
+    void storeInPlay() const;
+
+    std::optional<ChallengeInPlay> inPlay_;
 };
 
 }  // namespace vellorin

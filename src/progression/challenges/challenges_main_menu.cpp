@@ -60,6 +60,7 @@ void ChallengesMainMenu::AceptTheChallenge() {
     challenges.playingChallenge = true;
     challenges.playingThisScene = CurrentScene();
     challenges.borrowSpinPoints();
+    challenges.beginInPlay();
     profile().currentSlot = profile().prevSlot = challenges.currentMachine();
     UserData::analytics.PlayingChallenge();
     lobby->EnterInTheGame(challenges.playingThisScene);

@@ -20,24 +20,44 @@ void announce(Object& popUp, GameSounds verdict) {
 
 }  // namespace
 
-void PopUpFinishChallenge::endChallenge() {
+// The end is counted in the frame that stores it.
+void PopUpFinishChallenge::endChallenge(bool won) {
     profile().SubirChallengeSession();
+    profile().challenges->keepInPlay([won](ChallengeInPlay& played) {
+        played.phase = won ? ChallengeInPlay::Phase::won : ChallengeInPlay::Phase::lost;
+    });
+    blockTheMachine();
+}
+
+void PopUpFinishChallenge::blockTheMachine() {
     GameData::data->ChallengeEndBlockSpins();
     GameManager::gameManager->CancelAutoSpin();
     touchBlocker->show();
 }
 
 void PopUpFinishChallenge::YouWin() {
-    endChallenge();
+    endChallenge(true);
     after(1s, [this] { WaitAndContinueWin(); });
 }
 
 void PopUpFinishChallenge::YouLose() {
-    endChallenge();
+    endChallenge(false);
+    showRival();
+    after(1s, [this] { WaintAndContinueLose(); });
+}
+
+void PopUpFinishChallenge::showRival() {
     const Challenges& challenges = *profile().challenges;
     descriptionYouLose->text = challenges.currentRival().youLose.str();
     theCharacter[static_cast<std::size_t>(challenges.CharactersChallenges() - 1)]->show();
-    after(1s, [this] { WaintAndContinueLose(); });
+}
+
+void PopUpFinishChallenge::showAgain(bool won, bool rematch) {
+    blockTheMachine();
+    if (won) return WaitAndContinueWin();
+    showRival();
+    WaintAndContinueLose();
+    if (rematch) B_ButtonRematch();
 }
 
 void PopUpFinishChallenge::WaitAndContinueWin() {
@@ -60,17 +80,20 @@ void PopUpFinishChallenge::B_ButtonRematch() {
         return;
     }
     remachting = true;
+    profile().challenges->keepInPlay([](ChallengeInPlay& played) { played.rematch = true; });
     playSound(GameSounds::buttonOk);
     rematchAccepted.raise();
     after(rematchDelay, [] {
         profile().AddMoney(-Challenges::fee);
+        // The new challenge is stored with its fee.
+        profile().challenges->beginInPlay();
         playSound(GameSounds::iceChallenge);
         SceneController::instance->ChangeScene(profile().challenges->playingThisScene);
     });
 }
 
 void PopUpFinishChallenge::B_ExitChallenge() {
-    if (!remachting) GameManager::gameManager->B_backScene();
+    if (!remachting) GameManager::gameManager->leave();
 }
 
 }  // namespace vellorin

@@ -20,6 +20,8 @@ public:
 
     void YouWin();
     void YouLose();
+    // The result of a challenge that a closed game left on it, counted already; a rematch asked for goes on.
+    void showAgain(bool won, bool rematch);
 
     // The prize was stored as due the moment it was won, and the challenge menu pays it.
     void ButtonCollectWin();
@@ -27,7 +29,9 @@ public:
     void B_ExitChallenge();
 
 private:
-    void endChallenge();
+    void endChallenge(bool won);
+    void blockTheMachine();
+    void showRival();
     void WaitAndContinueWin();
     void WaintAndContinueLose();
 

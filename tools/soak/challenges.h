@@ -1,0 +1,55 @@
+// The ledger's check on a challenge that has been paid for: from the frame that shows its fee taken until its result
+// has shown, it is owed. No paid spin outside it and no way into a machine from the lobby may come first, and a restart
+// brings it back as the player last saw it: the introduction, the same coins on its money bar, a clock that shows no
+// more time than it had and little less, the sign of its last spin, or its result.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/behaviour.h"
+#include "playtest/driver.h"
+#include "soak/books.h"
+
+namespace vellorin {
+class ChallengeGame;
+}
+
+namespace vellorin::soak {
+
+class ChallengeAudit : private Tracked {
+public:
+    explicit ChallengeAudit(Books& books) : books_(books) {}
+
+    // To be called after every frame. Throws Fault.
+    void audit(Driver& game, const Goods& gained);
+    // A paid spin begins: what it has done wrong, if anything, as it cannot throw in the middle of a frame.
+    std::optional<std::string> paidSpin(int multiplier);
+    // A spin has ended. A paid spin of the challenge is owed until then, through any restart, at this bet.
+    void spinEnded();
+    int spinOwed() const { return books_.challenge ? books_.challenge->spinMultiplier : storedSpin_; }
+    // A ledger that begins on a stored profile takes a challenge's spin that it holds in play as owed.
+    void takeStoredSpin(int multiplier) { storedSpin_ = multiplier; }
+    // The result of a lost challenge took the fee of another.
+    void rematchPaid();
+
+private:
+    void auditLobby(Driver& game, const Goods& gained);
+    void compare(const ChallengeSeen& before, const ChallengeSeen& now) const;
+    static ChallengeSeen read(const ChallengeGame& panel);
+
+    Books& books_;
+    Ref<Object> accept_;
+    bool accepted_ = false;    // in this frame
+    int framesSeen_ = 0;       // of the challenge's panel, since it came
+    bool checked_ = false;     // what came back after the restart
+    bool resultSeen_ = false;  // in this run
+    int storedSpin_ = 0;
+    bool spinOfThisRun_ = false;  // the challenge's spin owed began in this run
+    bool reelsTurned_ = false;    // in the frame before
+};
+
+// The challenge's panel in the machine on show, if any.
+ChallengeGame* challengePanel();
+
+}  // namespace vellorin::soak
