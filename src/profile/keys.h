@@ -128,6 +128,10 @@ inline std::string bonusInPlay(Slots machine, int record = 0) {
 inline std::string freeGamesWon(Slots machine, int record = 0) {
     return owedRecord("freeGamesWon", machine, record);
 }
+// What the spin that won the record's bonus game, and a series before the game, had won, as its result will show it.
+inline std::string bonusWonBefore(Slots machine, int record = 0) {
+    return owedRecord("bonusWonBefore", machine, record);
+}
 // A spin of the machine that is paid for and has not shown its result (see slot/spin_in_play.h).
 inline std::string spinInPlay(Slots machine) {
     return joined("spinInPlay", nameOf(machine));

@@ -142,6 +142,7 @@ bool GameData::takeUpSpinInPlay() {
     // It came before what the machine is owed, which is offered once its own is played.
     spinRecord_ = OwedFeatures::firstEmpty(profile().currentSlot);
     spinTakenUp_ = true;
+    paidBeforeBonus_ = 0;
     interApuesta = spin->multiplier;
     booked_ = {};
     spinKept_ = true;
@@ -215,9 +216,11 @@ void GameData::ShowPayInYOUWON() {
             OwedFeatures::keepFreeSpins(profile().currentSlot, featureRecord(), freeGames->cantidadTirosGratis);
             OwedFeatures::keepSeriesWon(profile().currentSlot, featureRecord(), freeGames->currentAward);
         }
-    } else if (salioTirosGratis && recordsFeatures()) {
-        // The series' total begins with what the spin that won it has won.
-        OwedFeatures::keepSeriesWon(profile().currentSlot, featureRecord(), profile().owedCoins());
+    } else if (recordsFeatures()) {
+        // The series' total begins with what the spin that won it has won, and so does a bonus game's result.
+        if (salioTirosGratis)
+            OwedFeatures::keepSeriesWon(profile().currentSlot, featureRecord(), profile().owedCoins());
+        if (salioBonus) OwedFeatures::keepWonBeforeBonus(profile().currentSlot, featureRecord(), profile().owedCoins());
     }
 
     interruptWin();
@@ -339,11 +342,14 @@ bool GameData::offerOwedFeatures() {
 bool GameData::takeUpOwedFeatures() {
     spinTakenUp_ = false;
     spinRecord_ = 0;
+    paidBeforeBonus_ = 0;
     if (GameManager::gameManager->challengeMode || !OwedFeatures::bringNextForward(profile().currentSlot)) return false;
     const OwedFeatures owed = OwedFeatures::of(profile().currentSlot);
     interApuesta = owed.multiplier;
     freeSpinsOwed_ = owed.freeSpins;
     seriesWon_ = owed.seriesWon;
+    // What was won before the game, and paid as the game started again, which its result lists all the same.
+    paidBeforeBonus_ = owed.freeSpins > 0 ? owed.seriesWon : owed.wonBeforeBonus;
     salioTirosGratis = owed.freeSpins > 0;
     bonusToTakeUp_ = BonusInPlay::read(owed.bonusInPlay, bonus->thisGame, bonus->diamantesGO.size(), CurrentBET());
     // What no game can have stored is cut away; what it had shown has been paid.
@@ -382,7 +388,12 @@ void GameData::FreeGames_FreeGamesFinished(int totalFreeGamesAward) {
     guiManager->DesbloqAllButtons();
     freeGames->FreeGamesFinished.leave(*this);
     salioTirosGratis = false;
-    if (recordsFeatures()) OwedFeatures::keepSeriesWon(profile().currentSlot, featureRecord(), 0);
+    if (recordsFeatures()) {
+        OwedFeatures::keepSeriesWon(profile().currentSlot, featureRecord(), 0);
+        // A bonus game that follows the series lists the series in its result.
+        if (salioBonus) OwedFeatures::keepWonBeforeBonus(profile().currentSlot, featureRecord(), totalFreeGamesAward);
+    }
+    if (!salioBonus) paidBeforeBonus_ = 0;
     totalAward = totalFreeGamesAward;
     finishFeature();
 }
@@ -412,8 +423,10 @@ void GameData::Bonus_BonusFinished(int totalBonusAward) {
     salioBonus = false;
     bonusRunning_ = false;
     keepBonusCoins(totalBonusAward);
-    // A game taken up again shows the whole of its result, as it would have played through.
-    totalAward = saturatingAdd(profile().owedCoins(), std::exchange(bonusCoinsPaidBefore_, 0));
+    // A game taken up or offered again shows the whole of its result, as it would have played through: all that the
+    // spin and its features have won.
+    totalAward = saturatingAdd(saturatingAdd(profile().owedCoins(), std::exchange(bonusCoinsPaidBefore_, 0)),
+                               std::exchange(paidBeforeBonus_, 0));
     finishFeature();
 }
 

@@ -184,6 +184,7 @@ private:
     Booked booked_;
     int bonusCoinsOwed_ = 0;
     int bonusCoinsPaidBefore_ = 0;              // by a game taken up again, of what it had shown before it was closed
+    int paidBeforeBonus_ = 0;                   // by a game offered again, of what its spin and series had won
     std::optional<BonusInPlay> bonusToTakeUp_;  // a bonus game that a closed game left in the middle
     Ref<ChallengeGame> challengeGame;
     bool challengeModeOn = false, challengeWin = false;

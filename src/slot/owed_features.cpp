@@ -21,6 +21,7 @@ void store(Slots machine, int record, const OwedFeatures& owed) {
     OwedFeatures::keepBet(machine, record, owed.multiplier);
     OwedFeatures::keepBonusInPlay(machine, record, owed.bonusInPlay);
     OwedFeatures::keepSeriesWon(machine, record, owed.seriesWon);
+    OwedFeatures::keepWonBeforeBonus(machine, record, owed.wonBeforeBonus);
 }
 
 }  // namespace
@@ -29,13 +30,15 @@ OwedFeatures OwedFeatures::of(Slots machine, int record) {
     if (record < 0 || record >= recordCount) return {};
     const int mostFreeSpins = mostScatters + std::max(profile().ExtraGamesMaquinaActual, 0);
     const int multiplier = prefs().getInt(keys::featuresBet(machine, record), 1);
+    const int mostWon = static_cast<int>(std::min<long long>((mostFreeSpins + 1) * mostSpinWon, INT_MAX));
     return {.freeSpins = std::clamp(prefs().getInt(keys::freeGamesOwed(machine, record), 0), 0, mostFreeSpins),
             .bonusScatters = std::clamp(prefs().getInt(keys::bonusOwed(machine, record), 0), 0, mostScatters),
             .multiplier = stakeOf(multiplier) > 0 ? multiplier : 1,
             .bonusInPlay = prefs().getString(keys::bonusInPlay(machine, record)),
             // A series' total begins with the spin that won it.
-            .seriesWon = std::clamp(prefs().getInt(keys::freeGamesWon(machine, record), 0), 0,
-                                    static_cast<int>(std::min<long long>((mostFreeSpins + 1) * mostSpinWon, INT_MAX)))};
+            .seriesWon = std::clamp(prefs().getInt(keys::freeGamesWon(machine, record), 0), 0, mostWon),
+            // The series, if any, began with the spin, so the two are bound alike.
+            .wonBeforeBonus = std::clamp(prefs().getInt(keys::bonusWonBefore(machine, record), 0), 0, mostWon)};
 }
 
 void OwedFeatures::keepFreeSpins(Slots machine, int record, int left) {
@@ -56,6 +59,10 @@ void OwedFeatures::keepBonusInPlay(Slots machine, int record, const std::string&
 
 void OwedFeatures::keepSeriesWon(Slots machine, int record, int coins) {
     prefs().setInt(keys::freeGamesWon(machine, record), coins);
+}
+
+void OwedFeatures::keepWonBeforeBonus(Slots machine, int record, int coins) {
+    prefs().setInt(keys::bonusWonBefore(machine, record), coins);
 }
 
 int OwedFeatures::firstEmpty(Slots machine) {

@@ -23,6 +23,7 @@ struct OwedFeatures {
     int multiplier = 1;       // the bet of the spin that won them
     std::string bonusInPlay;  // a bonus game begun and not finished, as bonus_in_play.h stores it
     int seriesWon = 0;        // what the free games have won so far, with the spin that won them
+    int wonBeforeBonus = 0;   // what the spin and a series before the bonus game have won
 
     bool any() const { return freeSpins > 0 || bonusScatters > 0 || !bonusInPlay.empty(); }
 
@@ -33,6 +34,7 @@ struct OwedFeatures {
     static void keepBet(Slots machine, int record, int multiplier);
     static void keepBonusInPlay(Slots machine, int record, const std::string& game);
     static void keepSeriesWon(Slots machine, int record, int coins);
+    static void keepWonBeforeBonus(Slots machine, int record, int coins);
     // The first record that holds nothing, or -1 when every one holds something.
     static int firstEmpty(Slots machine);
     // Moves the records that hold something to the front, in their order, so that record 0 is the next to play.

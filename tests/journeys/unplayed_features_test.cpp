@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "slot/bonus/bonus.h"
 #include "support/machine_journey.h"
 
@@ -106,6 +108,71 @@ TEST_F(UnplayedFeatures, ABonusGameLeftByAKillIsOfferedAgainUntilItBegins) {
     EXPECT_EQ(profile().Diamond(), diamonds);
     walkInto(Slots::FruitSlot);
     waitFor("StartBonusGame");
+}
+
+// A bonus game won by a spin that also won lines, played through and cut short on its start pop-up or after a pick:
+// its result shows what the spin and all its picks won, whatever was paid at the restart, and nothing is paid twice.
+TEST_F(UnplayedFeatures, ABonusGameOfferedAgainShowsInItsResultWhatItsSpinWon) {
+    // The double-bonus meter starts empty at each of the three games, so that none of them opens its chest.
+    const PreferenceMap fresh{{"Bet_", "2"}, {"dobleBonusFruitSlot", 0}};
+    const auto bonusWithLines = [](const Grid& g) {
+        return has(symbol::Bonus, g) && !has(symbol::Free, g) && linePay(g) > 0;
+    };
+    // Makes one pick, or picks until the game ends, and answers the coins that the picks showed.
+    int coins = 0, made = 0;
+    const auto pick = [&](bool toTheEnd) {
+        coins = made = 0;
+        for (const auto& each : bonus().diamantesGO) {
+            each->won.subscribe(bonus(), [&, each] {
+                ++made;
+                coins += each->coinImage->activeInHierarchy() ? std::stoi(each->textMoney->text) : 0;
+            });
+        }
+        if (toTheEnd) {
+            waitUntil([&] { return game().tap(pickControl), hasControl("FinishBonus"); }, 20s);
+        } else {
+            tapWhenReady(pickControl);
+            waitUntil([&] { return made > 0; }, 5s);
+        }
+        return coins;
+    };
+    const auto toItsResult = [&](int shownBefore, int held) {
+        tapWhenReady("StartBonusGame", 60s);
+        const int picked = pick(true);
+        tapWhenReady("FinishBonus", 10s);
+        // The result is shown a second after the collect, and credited a quarter of a second later.
+        wait(1.5s);
+        waitForCredit();
+        EXPECT_EQ(shownWin(), shownBefore + picked) << screen();
+        EXPECT_EQ(money(), held + picked);
+    };
+
+    enter(fresh);
+    const Grid grid = cue(bonusWithLines);
+    spin();
+    waitFor("StartBonusGame", 60s);
+    toItsResult(2 * linePay(grid), purse - 2 * stake + 2 * linePay(grid));
+
+    for (const bool afterAPick : {false, true}) {
+        SCOPED_TRACE(afterAPick ? "killed after a pick" : "killed on its start");
+        const std::string left = killedAfter([&](std::string& note) {
+            enter(fresh);
+            const Grid won = cue(bonusWithLines);
+            spin();
+            waitFor("StartBonusGame", 60s);
+            int shown = 2 * linePay(won);
+            if (afterAPick) {
+                tapWhenReady("StartBonusGame");
+                shown += pick(false);
+            }
+            note = std::to_string(shown) + ' ' + std::to_string(money() + storedInt("coinsOwed"));
+        });
+        int shownBefore = 0, held = 0;
+        std::istringstream(left) >> shownBefore >> held;
+        EXPECT_EQ(money(), held);
+        walkInto(Slots::FruitSlot);
+        toItsResult(shownBefore, held);
+    }
 }
 
 // A challenge's spins leave a newcomer's count at 0, so a game it won can wait for a player who has not spun yet.

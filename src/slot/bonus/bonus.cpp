@@ -267,6 +267,7 @@ void Bonus::FinalScreen(Seconds waitTime) {
         // Its result is owed now as a whole, and the game is not taken up again.
         if (GameData::data->recordsFeatures()) {
             OwedFeatures::keepBonusInPlay(profile().currentSlot, GameData::data->featureRecord(), {});
+            OwedFeatures::keepWonBeforeBonus(profile().currentSlot, GameData::data->featureRecord(), 0);
         }
         bonusManager->ShowResult(tally_.coins, tally_.stars, tally_.diamonds);
         bonusManager->ActivePopUpFinish();
