@@ -86,6 +86,15 @@ protected:
         return shown;
     }
 
+    // What the summary that `revealChest` reached lists for one chest: its stars, coins and diamonds.
+    static Holdings summaryOf(const std::string& revealed) {
+        std::istringstream summary(revealed.substr(revealed.find('|') + 2));
+        std::string heading, rewards;
+        Holdings listed;
+        summary >> heading >> rewards >> listed.stars >> listed.coins >> listed.diamonds;
+        return listed;
+    }
+
     // What the collect just made has paid `expected`, and after a restart and `walkBack` no chest comes again and
     // nothing more is paid.
     void paidOnceThroughARestart(const Holdings& expected, const std::function<void()>& walkBack) {
@@ -158,12 +167,10 @@ TEST_F(ChestsDealtOnce, ASpinChestKilledAtAnyTouchOpensAgainWithWhatItShowed) {
 
         // The summary: stars, coins, diamonds and the card, for one chest.
         Holdings expected = unpaid;
-        std::istringstream summary(again.substr(again.find('|') + 2));
-        std::string heading, rewards;
-        summary >> heading >> rewards >> expected.stars >> expected.coins >> expected.diamonds;
-        expected.stars += unpaid.stars;
-        expected.coins += unpaid.coins;
-        expected.diamonds += unpaid.diamonds;
+        const Holdings listed = summaryOf(again);
+        expected.stars += listed.stars;
+        expected.coins += listed.coins;
+        expected.diamonds += listed.diamonds;
         ++expected.levels.at(cardOnShow());
         tap("Collect");
         wait(1s);
@@ -201,14 +208,11 @@ TEST_F(ChestsDealtOnce, AChestSavedAfterAKillOnASpinChestWaitsForTheNext) {
     const std::string again = revealChest(5);
     EXPECT_THAT(again, StartsWith(shown));
     Holdings expected = unpaid;
-    std::istringstream summary(again.substr(again.find('|') + 2));
-    std::string heading, rewards;
-    int stars = 0, coins = 0, diamonds = 0;
-    summary >> heading >> rewards >> stars >> coins >> diamonds;
-    EXPECT_EQ("+" + std::to_string(stars) + " ", shown);
-    expected.stars += stars;
-    expected.coins += coins;
-    expected.diamonds += diamonds;
+    const Holdings listed = summaryOf(again);
+    EXPECT_EQ("+" + std::to_string(listed.stars) + " ", shown);
+    expected.stars += listed.stars;
+    expected.coins += listed.coins;
+    expected.diamonds += listed.diamonds;
     ++expected.levels.at(cardOnShow());
     tap("Collect");
     wait(1s);
@@ -218,9 +222,7 @@ TEST_F(ChestsDealtOnce, AChestSavedAfterAKillOnASpinChestWaitsForTheNext) {
     // The chest saved after the kill, for one chest.
     tapWhenReady("PayChestSpin");
     const std::string next = revealChest(5);
-    std::istringstream nextSummary(next.substr(next.find('|') + 2));
-    nextSummary >> heading >> rewards >> stars;
-    EXPECT_THAT(stars, testing::AllOf(testing::Ge(3), testing::Le(5)));
+    EXPECT_THAT(summaryOf(next).stars, testing::AllOf(testing::Ge(3), testing::Le(5)));
     tap("Collect");
     wait(1s);
     EXPECT_EQ(storedInt("countChestSaved"), 0);
