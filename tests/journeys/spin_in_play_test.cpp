@@ -96,6 +96,8 @@ TEST_P(PaidSpinKilled, ItsStakeIsSettledByItsOwnResultAtTheNextVisit) {
     EXPECT_EQ(held(), staked);
 
     walkInto(Slots::FruitSlot);
+    // Its reels land on its grid as a spin's land.
+    EXPECT_TRUE(machine().reelsTurning());
     const std::string feature = kill.freeGames ? "StartFreeGames" : "StartBonusGame";
     waitFor(feature, 60s);
     // The spin has ended, as one played through ends before what it won is offered.
