@@ -483,10 +483,8 @@ void Ledger::bookSpin() {
         }
         // A free spin played again after a kill counted when it first began, and counts nothing now.
         const bool again = inPlay != books_.spins.end() && free && inPlay->second.free;
-        if (again && spinPoints_ >= 0 && keys::spinPoints.get() > spinPoints_) {
-            fail("a free spin in " + std::string(nameOf(here)) +
-                 " played again after a kill counted again on the spin-chest bar");
-        }
+        // Judged once the spin has ended, after its reels.
+        countedAgain_ = again && spinPoints_ >= 0 && keys::spinPoints.get() > spinPoints_;
         if (inPlay == books_.spins.end() || !free || !inPlay->second.free) {
             books_.spins[here] = {.multiplier = free ? GameData::data->InterApuesta() : GameData::data->ActualApuesta(),
                                   .free = free};
@@ -563,6 +561,10 @@ void Ledger::endSpin() {
             }
         }
         books_.spins.erase(spin);
+    }
+    if (std::exchange(countedAgain_, false)) {
+        fail("a free spin in " + std::string(nameOf(profile().currentSlot)) +
+             " played again after a kill counted again on the spin-chest bar");
     }
     evaluated_ = true;
     evaluatedAt_ = frames_;
