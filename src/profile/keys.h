@@ -132,6 +132,10 @@ inline std::string freeGamesWon(Slots machine, int record = 0) {
 inline std::string bonusWonBefore(Slots machine, int record = 0) {
     return owedRecord("bonusWonBefore", machine, record);
 }
+// A free spin of the record's series that has begun and not shown its result (see slot/spin_in_play.h).
+inline std::string freeSpinInPlay(Slots machine, int record = 0) {
+    return owedRecord("freeSpinInPlay", machine, record);
+}
 // A spin of the machine that is paid for and has not shown its result (see slot/spin_in_play.h).
 inline std::string spinInPlay(Slots machine) {
     return joined("spinInPlay", nameOf(machine));

@@ -10,6 +10,8 @@
 #include "slot/awards/big_win.h"
 #include "slot/bonus/bonus.h"
 #include "slot/controls/gui_manager.h"
+#include "slot/extra_functions/extra_function.h"
+#include "slot/extra_functions/manager_extra_function_slot.h"
 #include "slot/free_games.h"
 #include "slot/game_manager.h"
 #include "slot/owed_features.h"
@@ -82,41 +84,48 @@ bool GameData::RestBet() {
 
 // ---- The spin in play
 
-const Grid* GameData::freeSpinLeft() {
-    freeSpinLeft_.reset();
-    if (!salioTirosGratis || GameManager::gameManager->challengeMode) return nullptr;
-    freeSpinLeft_ = SpinInPlay::of(profile().currentSlot);
-    if (freeSpinLeft_ && freeSpinLeft_->free && freeSpinLeft_->record == featureRecord()) return &freeSpinLeft_->grid;
-    freeSpinLeft_.reset();
-    return nullptr;
+std::optional<SpinInPlay> GameData::freeSpinUnsettled() const {
+    if (!salioTirosGratis || !freeGames->onFreeGames || !recordsFeatures()) return std::nullopt;
+    return SpinInPlay::freeOf(profile().currentSlot, featureRecord());
 }
 
-// A challenge's paid spin is kept apart, for its challenge to take up; a challenge's free spins are not stored, as a
-// closed game leaves their series for a later visit outside the challenge.
-void GameData::keepSpinInPlay(const Grid& grid) {
-    spinInChallenge_ = GameManager::gameManager->challengeMode;
-    spinKept_ = spinInChallenge_ ? challengeModeOn && !salioTirosGratis : recordsFeatures();
-    if (!spinKept_) return;
-    SpinInPlay::keep(
-        profile().currentSlot,
-        {.multiplier = interApuesta, .record = std::max(featureRecord(), 0), .free = salioTirosGratis, .grid = grid},
-        spinInChallenge_);
+std::string GameData::sceneryNow() const {
+    const ManagerExtraFunctionSlot* theme = spinMachine->extraFunction.get();
+    return theme ? theme->myExtraFunction->scenery() : std::string();
+}
+
+// A challenge's paid spin is kept apart, for its challenge to take up; a free spin, the challenge's too, with its
+// series, which a closed game leaves for a later visit.
+void GameData::spinStarts(const Grid& grid, const std::optional<SpinInPlay>& again) {
+    using Keeper = SpinLife::Keeper;
+    const bool challenge = GameManager::gameManager->challengeMode;
+    Keeper keeper = Keeper::none;
+    if (salioTirosGratis) {
+        if (recordsFeatures()) keeper = Keeper::series;
+    } else if (challenge) {
+        if (challengeModeOn) keeper = Keeper::challenge;
+    } else if (recordsFeatures()) {
+        keeper = Keeper::machine;
+    }
+    // The spin played again goes on under the scenery that it was paid under.
+    if (ManagerExtraFunctionSlot* theme = spinMachine->extraFunction.get(); again && theme) {
+        theme->myExtraFunction->showScenery(again->scenery);
+    }
+    spin_.start(
+        profile().currentSlot, keeper,
+        {.multiplier = interApuesta, .record = std::max(featureRecord(), 0), .grid = grid, .scenery = sceneryNow()},
+        again.has_value());
 }
 
 void GameData::spinThemed(const Grid& grid) {
-    if (!spinKept_) return;
-    std::optional<SpinInPlay> spin = SpinInPlay::of(profile().currentSlot, spinInChallenge_);
-    if (!spin) return;
-    spin->themed = true;
-    spin->grid = grid;
-    SpinInPlay::keep(profile().currentSlot, *spin, spinInChallenge_);
+    spin_.theme(grid, sceneryNow());
 }
 
 void GameData::spinSettled() {
-    if (std::exchange(spinKept_, false)) SpinInPlay::strikeOff(profile().currentSlot, spinInChallenge_);
+    spin_.settle();
     // What the machine is owed follows a spin brought back, in the frame that settles it, so that no touch can come
     // between: after the spin's own features, or after its win has counted up, or at once.
-    if (!spinTakenUp_ || ThereAreBonusOrFreeGames()) return;
+    if (!spin_.broughtBack() || ThereAreBonusOrFreeGames()) return;
     if (ThereAreAware()) {
         takeUpOwedFeatures();
     } else {
@@ -124,29 +133,29 @@ void GameData::spinSettled() {
     }
 }
 
+// Its stake was taken, and its spin counted, in the frame in which it started. Its reels land on its grid under the
+// scenery that it was paid under.
+void GameData::takeUp(SpinLife::Keeper keeper, const SpinInPlay& spin, int featuresRecord) {
+    interApuesta = spin.multiplier;
+    booked_ = {};
+    spin_.takeUp(profile().currentSlot, keeper, spin, featuresRecord);
+    spinMachine->takeUp(spin.grid, spin.themed, spin.scenery);
+}
+
 // It is evaluated on the money bar and the clock as they stood, and counted there once.
 bool GameData::takeUpChallengeSpin() {
     const std::optional<SpinInPlay> spin = SpinInPlay::of(profile().currentSlot, true);
     if (!spin || spin->free) return false;
-    interApuesta = spin->multiplier;
-    booked_ = {};
-    spinKept_ = spinInChallenge_ = true;
-    spinMachine->takeUp(spin->grid, spin->themed);
+    takeUp(SpinLife::Keeper::challenge, *spin);
     return true;
 }
 
-// Its stake was taken, and its spin counted, in the frame in which it started.
 bool GameData::takeUpSpinInPlay() {
     const std::optional<SpinInPlay> spin = SpinInPlay::of(profile().currentSlot);
     if (!spin || spin->free || spin->record != 0) return false;
     // It came before what the machine is owed, which is offered once its own is played.
-    spinRecord_ = OwedFeatures::firstEmpty(profile().currentSlot);
-    spinTakenUp_ = true;
     paidBeforeBonus_ = 0;
-    interApuesta = spin->multiplier;
-    booked_ = {};
-    spinKept_ = true;
-    spinMachine->takeUp(spin->grid, spin->themed);
+    takeUp(SpinLife::Keeper::machine, *spin, OwedFeatures::firstEmpty(profile().currentSlot));
     return true;
 }
 
@@ -165,6 +174,8 @@ void GameData::SalioTirosGratis(int setCount) {
     GameManager::gameManager->allowBack(false);
     if (freeGames->onFreeGames || !recordsFeatures()) return;
     OwedFeatures::keepFreeSpins(profile().currentSlot, featureRecord(), setCount + profile().ExtraGamesMaquinaActual);
+    // A new series has no spin in play yet, whatever a damaged store left in its record.
+    SpinInPlay::strikeOffFree(profile().currentSlot, featureRecord());
     OwedFeatures::keepBet(profile().currentSlot, featureRecord(), interApuesta);
 }
 
@@ -340,8 +351,7 @@ bool GameData::offerOwedFeatures() {
 }
 
 bool GameData::takeUpOwedFeatures() {
-    spinTakenUp_ = false;
-    spinRecord_ = 0;
+    spin_.forgetBroughtBack();
     paidBeforeBonus_ = 0;
     if (GameManager::gameManager->challengeMode || !OwedFeatures::bringNextForward(profile().currentSlot)) return false;
     const OwedFeatures owed = OwedFeatures::of(profile().currentSlot);

@@ -69,10 +69,12 @@ public:
 
     // ---- The spin in play (see spin_in_play.h)
 
-    // The grid of a free spin that a closed game left unsettled, for the series' next spin to show; else none.
-    const Grid* freeSpinLeft();
-    // Stores the spin that starts, in the frame that takes its stake.
-    void keepSpinInPlay(const Grid& grid);
+    // A free spin that a closed game left unsettled in the series now played, to be played again on its grid; else
+    // none. It counted when it first started, and is not counted again.
+    std::optional<SpinInPlay> freeSpinUnsettled() const;
+    // Stores the spin that starts, in the frame that takes its stake, with the scenery as its start left it. `again`
+    // is the free spin that it plays again, whose scenery is shown again.
+    void spinStarts(const Grid& grid, const std::optional<SpinInPlay>& again);
     // The theme's scenery has turned its wilds: the spin is stored with the grid that is evaluated.
     void spinThemed(const Grid& grid);
     // Its result is owed or stored: the spin is struck off.
@@ -81,6 +83,7 @@ public:
     bool takeUpSpinInPlay();
     // The same for the paid spin of a challenge taken up where a closed game left it.
     bool takeUpChallengeSpin();
+    const SpinLife& spinLife() const { return spin_; }
 
     // ---- The evaluation. A grid that is evaluated again wins only what its spin has not won yet.
 
@@ -124,7 +127,7 @@ public:
     // A challenge entered while the machine was owed some leaves those for a later visit and keeps its own in a later
     // record; only when every record is taken does it play its own without storing them.
     // A spin taken up in a machine that is owed features keeps its own in a later record likewise.
-    int featureRecord() const { return challengeModeOn ? challengeRecord_ : spinRecord_; }
+    int featureRecord() const { return challengeModeOn ? challengeRecord_ : spin_.featuresRecord(); }
     bool recordsFeatures() const { return featureRecord() >= 0; }
     // Plays the next free spin, or ends the series.
     void OnFreeGamesPlaying();
@@ -175,6 +178,8 @@ private:
     void applaudFeature();
     void finishFeature();
     void settleLastWin();
+    std::string sceneryNow() const;
+    void takeUp(SpinLife::Keeper keeper, const SpinInPlay& spin, int featuresRecord = 0);
 
     int actualApuesta = 1;                           // the chosen multiplier
     int m_currentBet = stakeOf(1);                   // its stake
@@ -196,11 +201,7 @@ private:
     int freeSpinsOwed_ = 0;          // the spins left of a series taken up again
     int seriesWon_ = 0;              // and what it had won
     bool creditBeforeNext_ = false;  // a feature offered again follows the one just ended
-    std::optional<SpinInPlay> freeSpinLeft_;
-    bool spinKept_ = false;         // the spin under way is stored
-    bool spinInChallenge_ = false;  // as the challenge's
-    bool spinTakenUp_ = false;
-    int spinRecord_ = 0;     // where a spin taken up keeps its features
+    SpinLife spin_;
     bool counting_ = false;  // also during the short wait before the count-up
     int from = 0, to = 0;
     float CurrentTime = 0;  // since the count-up's last step

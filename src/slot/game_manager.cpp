@@ -97,10 +97,12 @@ void GameManager::StartSpin() {
     profile().SetSpining(true);
     // The first paid spin is past the introduction.
     if (keys::introductionPutOff.get() && !GameData::data->salioTirosGratis) keys::introductionPutOff.set(false);
-    profile().SumarUnTiro();
+    // A free spin that a closed game left unsettled is played again on its grid, and counted only the first time.
+    const std::optional<SpinInPlay> again = GameData::data->freeSpinUnsettled();
+    if (!again) profile().SumarUnTiro();
     currentTiro = profile().currentTiros();
-    SpecificResult::instance->beginSpin(GameData::data->freeSpinLeft());
-    GameData::data->keepSpinInPlay(SpecificResult::instance->spinGrid());
+    SpecificResult::instance->beginSpin(again ? &again->grid : nullptr);
+    GameData::data->spinStarts(SpecificResult::instance->spinGrid(), again);
 
     ManagerSounds::instance->ResetBonus();
     withdrawPowerUps();

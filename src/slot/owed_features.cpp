@@ -22,6 +22,10 @@ void store(Slots machine, int record, const OwedFeatures& owed) {
     OwedFeatures::keepBonusInPlay(machine, record, owed.bonusInPlay);
     OwedFeatures::keepSeriesWon(machine, record, owed.seriesWon);
     OwedFeatures::keepWonBeforeBonus(machine, record, owed.wonBeforeBonus);
+    // The free spin in play moves with its series.
+    if (prefs().getString(keys::freeSpinInPlay(machine, record)) != owed.freeSpin) {
+        prefs().setString(keys::freeSpinInPlay(machine, record), owed.freeSpin);
+    }
 }
 
 }  // namespace
@@ -38,7 +42,8 @@ OwedFeatures OwedFeatures::of(Slots machine, int record) {
             // A series' total begins with the spin that won it.
             .seriesWon = std::clamp(prefs().getInt(keys::freeGamesWon(machine, record), 0), 0, mostWon),
             // The series, if any, began with the spin, so the two are bound alike.
-            .wonBeforeBonus = std::clamp(prefs().getInt(keys::bonusWonBefore(machine, record), 0), 0, mostWon)};
+            .wonBeforeBonus = std::clamp(prefs().getInt(keys::bonusWonBefore(machine, record), 0), 0, mostWon),
+            .freeSpin = prefs().getString(keys::freeSpinInPlay(machine, record))};
 }
 
 void OwedFeatures::keepFreeSpins(Slots machine, int record, int left) {

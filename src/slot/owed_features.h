@@ -24,6 +24,7 @@ struct OwedFeatures {
     std::string bonusInPlay;  // a bonus game begun and not finished, as bonus_in_play.h stores it
     int seriesWon = 0;        // what the free games have won so far, with the spin that won them
     int wonBeforeBonus = 0;   // what the spin and a series before the bonus game have won
+    std::string freeSpin;     // a free spin of the series begun and not settled, as spin_in_play.h stores it
 
     bool any() const { return freeSpins > 0 || bonusScatters > 0 || !bonusInPlay.empty(); }
 

@@ -8,6 +8,7 @@
 #include "results/specific_result.h"
 #include "slot/check_awards.h"
 #include "slot/controls/buton_turbo.h"
+#include "slot/extra_functions/extra_function.h"
 #include "slot/extra_functions/manager_extra_function_slot.h"
 #include "slot/game_data.h"
 #include "slot/game_manager.h"
@@ -65,7 +66,10 @@ void Spin::Hilera_SrollAllHilerasFinished() {
     if (!extraFunction) {
         check(grid);
     } else if (std::exchange(extraFunction->extraFunctionFinished, false)) {
-        return check(grid);
+        check(grid);
+        // The theme's turn, which a spin brought back has had already, is what ends a spin after its evaluation.
+        if (std::exchange(themedTakeUp_, false)) WaitAndActiveSpinAgain(0s);
+        return;
     } else {
         // Its own wait is the older, so the grid comes back here and is evaluated before the spin ends.
         extraFunction->Active(grid);
@@ -84,26 +88,21 @@ void Spin::check(const Grid& grid) {
     for (const Action& then : std::exchange(onEvaluated_, {})) then();
 }
 
-void Spin::takeUp(const Grid& grid, bool themed) {
+void Spin::takeUp(const Grid& grid, bool themed, std::string_view scenery) {
     buttonSpin->setInteractable(false);
     GameManager::gameManager->resumeSpin();
     spinTakenUp.raise();
-    after(takeUpTime, [this, grid, themed] {
-        for (std::size_t reel = 0; reel < reelCount; ++reel) {
-            for (const auto& card : todasLasHileras[reel]->movimientoDeLasCartas) {
-                card->ChangeThisCardToAEspecificCard(
-                    SpecificResult::instance->FindSpecificCard(grid, card->posicion, static_cast<int>(reel)));
-            }
-            // As the reels note what they stopped on: a symbol that the theme lacks shows as its stand-in.
-            for (std::size_t row = 0; row < rowCount; ++row) {
-                const auto [at, in] = std::pair{static_cast<int>(row), static_cast<int>(reel)};
-                AddWinnerExtras(in, at, SpecificResult::instance->FindSpecificCard(grid, at, in).ID);
-            }
-        }
-        if (extraFunction) extraFunction->extraFunctionFinished = themed;
-        Hilera_SrollAllHilerasFinished();
-        // The theme's turn, which has been had, is what ends the spin after the evaluation.
-        if (extraFunction && themed) WaitAndActiveSpinAgain(0s);
+    if (extraFunction) {
+        extraFunction->myExtraFunction->showScenery(scenery);
+        extraFunction->extraFunctionFinished = themed;
+    }
+    themedTakeUp_ = themed;
+    // Its reels land on its grid as a spin's land, symbols that the theme lacks showing as their stand-ins, from the
+    // scene's first frame, once the script of grids has set itself up.
+    after(0s, [this, grid] {
+        SpecificResult::instance->beginSpin(&grid);
+        checkAwards->CancelEfects();
+        for (const auto& reel : todasLasHileras) reel->ActiveRow();
     });
 }
 

@@ -32,9 +32,10 @@ public:
     // The one way in which a spin starts: by hand, automatically, or as a free spin.
     void B_ActiveRow(bool autoSpin, bool freeGames);
 
-    // Brings back a spin that a closed game left paid for and unsettled: its reels stopped on its grid, which is then
-    // evaluated as if they had just stopped. `themed` says that the theme's scenery has had its turn on the grid.
-    void takeUp(const Grid& grid, bool themed);
+    // Brings back a spin that a closed game left paid for and unsettled: the theme shows the scenery that it was paid
+    // under, and its reels land on its grid, which is then evaluated as a spin's is. `themed` says that the theme's
+    // scenery has had its turn on the grid, so the grid is evaluated as it stands.
+    void takeUp(const Grid& grid, bool themed, std::string_view scenery);
 
     void Turbo();
     void DesactiveTurbo();
@@ -60,10 +61,9 @@ private:
     void ActiveSpinAgain();
 
     void check(const Grid& grid);
-    static constexpr Seconds takeUpTime = 0.5s;  // from the machine's start to the reels that stop
-
     bool turboActivaed = false;
     bool held_ = false;
+    bool themedTakeUp_ = false;  // the spin brought back had had the theme's turn, which is what ends a spin
     std::vector<Action> onEvaluated_;
 };
 

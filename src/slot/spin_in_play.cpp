@@ -7,6 +7,7 @@
 #include "profile/user_data.h"
 #include "results/catalogue.h"
 #include "slot/bets.h"
+#include "slot/extra_functions/extra_function.h"
 #include "slot/owed_features.h"
 
 namespace vellorin {
@@ -41,6 +42,7 @@ std::string SpinInPlay::text() const {
     for (const auto& row : grid) {
         for (const std::string_view cell : row) out << ' ' << cell;
     }
+    if (!scenery.empty()) out << ' ' << scenery;
     return out.str();
 }
 
@@ -63,8 +65,11 @@ std::optional<SpinInPlay> SpinInPlay::read(std::string_view text) {
             cell = *known;
         }
     }
-    std::string more;
-    if ((in >> more) || !prepared(spin.grid, spin.themed)) return std::nullopt;
+    if (!prepared(spin.grid, spin.themed)) return std::nullopt;
+    // The scenery is the rest of the record.
+    std::string scenery;
+    std::getline(in >> std::ws, scenery);
+    if (ExtraFunction::possibleScenery(scenery)) spin.scenery = std::move(scenery);
     return spin;
 }
 
@@ -82,6 +87,117 @@ void SpinInPlay::keep(Slots machine, const SpinInPlay& spin, bool challenge) {
 void SpinInPlay::strikeOff(Slots machine, bool challenge) {
     const std::string key = keys::spinInPlay(machine, challenge);
     if (!prefs().getString(key).empty()) prefs().setString(key, "");
+}
+
+std::optional<SpinInPlay> SpinInPlay::freeOf(Slots machine, int record) {
+    if (record < 0 || record >= OwedFeatures::recordCount) return std::nullopt;
+    std::optional<SpinInPlay> spin = read(prefs().getString(keys::freeSpinInPlay(machine, record)));
+    if (!spin) {
+        spin = of(machine);
+        if (spin && spin->record != record) spin.reset();
+    }
+    if (!spin || !spin->free || profile().GetMyLevel(machine) < bets[betIndex(spin->multiplier)].level) {
+        return std::nullopt;
+    }
+    return spin;
+}
+
+void SpinInPlay::keepFree(Slots machine, int record, const SpinInPlay& spin) {
+    prefs().setString(keys::freeSpinInPlay(machine, record), spin.text());
+    // One that an older store kept as the machine's is kept with its series from now on.
+    if (const std::optional<SpinInPlay> older = of(machine); older && older->free) strikeOff(machine);
+}
+
+void SpinInPlay::strikeOffFree(Slots machine, int record) {
+    const std::string key = keys::freeSpinInPlay(machine, record);
+    if (!prefs().getString(key).empty()) prefs().setString(key, "");
+}
+
+// ---- The life of the spin under way
+
+void SpinLife::start(Slots machine, Keeper keeper, SpinInPlay spin, bool again) {
+    machine_ = machine;
+    keeper_ = keeper;
+    spin_ = std::move(spin);
+    playedAgain_ = again;
+    moveTo(Phase::started);
+}
+
+void SpinLife::takeUp(Slots machine, Keeper keeper, SpinInPlay spin, int featuresRecord) {
+    machine_ = machine;
+    keeper_ = keeper;
+    spin_ = std::move(spin);
+    playedAgain_ = true;
+    // It came before what the machine is owed, which is offered once its own is played.
+    broughtBack_ = keeper == Keeper::machine;
+    broughtBackRecord_ = featuresRecord;
+    moveTo(Phase::takenUp);
+}
+
+void SpinLife::theme(const Grid& grid, std::string scenery) {
+    if (!inPlay()) return;
+    spin_.grid = grid;
+    spin_.scenery = std::move(scenery);
+    moveTo(Phase::themed);
+}
+
+void SpinLife::settle() {
+    if (inPlay()) moveTo(Phase::settled);
+}
+
+void SpinLife::moveTo(Phase next) {
+    switch (next) {
+        case Phase::started:
+            // Stored in the frame that takes its stake, or starts the free spin.
+            spin_.themed = false;
+            spin_.free = keeper_ == Keeper::series;
+            store();
+            break;
+        case Phase::takenUp:
+            // As it was stored, until it is themed or settled.
+            break;
+        case Phase::themed:
+            spin_.themed = true;
+            store();
+            break;
+        case Phase::settled:
+            strikeOff();
+            keeper_ = Keeper::none;
+            playedAgain_ = false;
+            break;
+        case Phase::idle:
+            break;
+    }
+    phase_ = next;
+}
+
+void SpinLife::store() const {
+    switch (keeper_) {
+        case Keeper::none:
+            return;
+        case Keeper::machine:
+        case Keeper::challenge:
+            return SpinInPlay::keep(machine_, spin_, keeper_ == Keeper::challenge);
+        case Keeper::series:
+            return SpinInPlay::keepFree(machine_, spin_.record, spin_);
+    }
+}
+
+void SpinLife::strikeOff() const {
+    switch (keeper_) {
+        case Keeper::none:
+            return;
+        case Keeper::machine:
+        case Keeper::challenge:
+            return SpinInPlay::strikeOff(machine_, keeper_ == Keeper::challenge);
+        case Keeper::series:
+            SpinInPlay::strikeOffFree(machine_, spin_.record);
+            // Or an older store's, kept as the machine's.
+            if (const std::optional<SpinInPlay> older = SpinInPlay::of(machine_); older && older->free) {
+                SpinInPlay::strikeOff(machine_);
+            }
+            return;
+    }
 }
 
 }  // namespace vellorin

@@ -1,4 +1,6 @@
+#include <optional>
 #include <set>
+#include <sstream>
 
 #include "scenes/machine/layout.h"
 #include "slot/extra_functions/manager_extra_function_slot.h"
@@ -116,6 +118,62 @@ TEST_P(Scenery, WorksOnThroughFreeGames) {
     tap("FinishAll");
     waitForCredit();
     EXPECT_EQ(money(), purse - (warmUp + 1) * stake + tally);
+}
+
+// A spin paid for under scenery that is on show, and killed while its reels turn, before the theme's turn: at the next
+// visit its reels land under that scenery, the symbols that it covers turn wild, and the spin pays what its reels show.
+// A free spin killed so is played again under the scenery that it started under. For the Ocean the scenery is read
+// once the bubbles have floated to their stops, a second into the spin.
+TEST_P(Scenery, ASpinKilledBeforeTheThemesTurnKeepsTheWildsOfTheSceneryOnShow) {
+    const ThemeCase& theme = GetParam();
+    for (const bool free : {false, true}) {
+        // In the fifteen free spins that a series can hold, no bomb lands on a Pirates fire.
+        if (free && theme.slot == Slots::ThePirateSlot) continue;
+        SCOPED_TRACE(free ? "a free spin" : "a paid spin");
+        const std::string left = killedAfter([&](std::string& note) {
+            enter(free ? PreferenceMap{{keys::freeGamesOwed(theme.slot), 15}} : PreferenceMap{}, theme.slot);
+            if (free) tapWhenReady("StartFreeGames", 60s);
+            for (int stop = 1; stop <= (free ? 15 : 40); ++stop) {
+                if (!free) {
+                    nextPlainGrid();
+                    tapWhenReady("B_Spin");
+                } else {
+                    waitUntil([] { return profile().Spining(); }, 60s);
+                }
+                const Grid grid = SpecificResult::instance->spinGrid();
+                wait(1.1s);
+                ASSERT_TRUE(machine().reelsTurning());
+                std::string wanted;
+                for (const std::size_t cell : covered()) {
+                    if (theme.converted.contains(grid[rowOfCell(cell)][reelOfCell(cell)])) {
+                        wanted += std::to_string(cell) + ' ';
+                    }
+                }
+                if (!wanted.empty()) {
+                    note = std::to_string(money() + storedInt("coinsOwed")) + ' ' + wanted;
+                    return;
+                }
+                waitForStop();
+                if (!free) waitForCredit();
+            }
+            FAIL() << "no spin had scenery on show over its symbols";
+        });
+        std::istringstream in(left);
+        int held = 0;
+        in >> held;
+        walkInto(theme.slot);
+        if (free) tapWhenReady("StartFreeGames", 60s);
+        std::optional<Grid> shown;
+        machine().spinFinished.subscribe(machine(), [&] {
+            if (!shown) shown = onReels();
+        });
+        waitUntil([&] { return shown.has_value(); }, 60s);
+        for (std::size_t cell = 0; in >> cell;) {
+            EXPECT_EQ((*shown)[rowOfCell(cell)][reelOfCell(cell)], Wild) << "cell " << cell << ": " << left;
+        }
+        wait(0.5s);
+        EXPECT_EQ(money() + storedInt("coinsOwed"), held + linePay(*shown));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMachine, Scenery, testing::ValuesIn(themeCases),

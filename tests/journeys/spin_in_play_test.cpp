@@ -96,6 +96,8 @@ TEST_P(PaidSpinKilled, ItsStakeIsSettledByItsOwnResultAtTheNextVisit) {
     EXPECT_EQ(held(), staked);
 
     walkInto(Slots::FruitSlot);
+    // Its reels land on its grid as a spin's land.
+    EXPECT_TRUE(machine().reelsTurning());
     const std::string feature = kill.freeGames ? "StartFreeGames" : "StartBonusGame";
     waitFor(feature, 60s);
     // The spin has ended, as one played through ends before what it won is offered.
@@ -209,6 +211,80 @@ TEST_P(FreeSpinKilled, ItIsPlayedAgainOnTheSameReels) {
 INSTANTIATE_TEST_SUITE_P(, FreeSpinKilled, testing::Values(2s, 2.5s), [](const auto& row) {
     return row.index == 0 ? std::string("AtTwoSeconds") : std::string("AtTwoAndAHalf");
 });
+
+// However often a free spin is killed while its reels turn, it counts once toward the spin chest: the bar at 3 is at 4
+// once the first of four free spins owed has been played through after the kills, as it is after one played through.
+TEST_F(SpinInPlay, AFreeSpinPlayedAgainAfterAKillCountsOnceOnTheBar) {
+    for (const int kills : {1, 3}) {
+        SCOPED_TRACE(std::to_string(kills) + " kills");
+        for (int kill = 0; kill < kills; ++kill) {
+            killedAfter([&](std::string&) {
+                if (kill == 0) {
+                    enter({{"freeGamesOwedFruitSlot", 4}, {"featuresBetFruitSlot", 2}, {"spinPoints", 3}});
+                } else {
+                    launch({.seed = 7u + static_cast<unsigned>(kill)});
+                    walkInto(Slots::FruitSlot);
+                }
+                tapWhenReady("StartFreeGames");
+                ASSERT_TRUE(hasText("FREE GAMES 4")) << screen();
+                waitUntil([] { return profile().Spining(); });
+                wait(1s);
+                ASSERT_TRUE(machine().reelsTurning());
+            });
+        }
+        walkInto(Slots::FruitSlot);
+        tapWhenReady("StartFreeGames");
+        EXPECT_TRUE(hasText("FREE GAMES 4")) << screen();
+        bool ended = false;
+        machine().spinFinished.subscribe(machine(), [&] { ended = true; });
+        waitUntil([&] { return ended; }, 60s);
+        EXPECT_EQ(storedInt("spinPoints"), 4);
+        EXPECT_EQ(storedInt("freeGamesOwedFruitSlot"), 3);
+    }
+}
+
+// A spin brought back while the machine owes an older series wins a series of its own, which is kept in a later
+// record and played first; killed in its first free spin, that spin comes back on its grid once the older series,
+// played before it after the restart, has moved the later record forward.
+TEST_F(SpinInPlay, AFreeSpinOfASeriesKeptInALaterRecordComesBackOnItsGrid) {
+    const std::string left = killedAfter([&](std::string& note) {
+        enter({{"Bet_", "2"}});
+        const Grid grid = cue([](const Grid& g) { return has(symbol::Free, g) && !has(symbol::Bonus, g); });
+        tapWhenReady("B_Spin");
+        wait(1s);
+        note = std::to_string(CheckTotal(symbol::Free, grid));
+    });
+    const int spins = std::stoi(left);
+    prefs().setInt("freeGamesOwedFruitSlot", 1);
+    prefs().setInt("featuresBetFruitSlot", 1);
+    wait(0.5s);
+    const std::string reels = killedAfter([&](std::string& note) {
+        launch({.seed = 5});
+        walkInto(Slots::FruitSlot);
+        // The spin's own series comes first.
+        tapWhenReady("StartFreeGames", 60s);
+        ASSERT_TRUE(hasText("FREE GAMES " + std::to_string(spins))) << screen();
+        ASSERT_EQ(storedInt("freeGamesOwedFruitSlot1"), spins);
+        waitUntil([] { return profile().Spining(); });
+        wait(2s);
+        ASSERT_TRUE(machine().reelsTurning());
+        note = stoppedReels();
+        ASSERT_NE(note.substr(0, 2), "- ");
+    });
+    launch({.seed = 9});
+    walkInto(Slots::FruitSlot);
+    tapWhenReady("StartFreeGames", 60s);
+    EXPECT_TRUE(hasText("FREE GAMES 1")) << screen();
+    tapWhenReady("FinishAll", 60s);
+    tapWhenReady("StartFreeGames", 60s);
+    EXPECT_TRUE(hasText("FREE GAMES " + std::to_string(spins))) << screen();
+    std::optional<Grid> shown;
+    machine().spinFinished.subscribe(machine(), [&] {
+        if (!shown) shown = onReels();
+    });
+    waitUntil([&] { return shown.has_value(); }, 60s);
+    EXPECT_EQ(reelsOf(*shown, reels), reels);
+}
 
 }  // namespace
 }  // namespace vellorin

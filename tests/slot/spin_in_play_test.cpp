@@ -33,7 +33,6 @@ TEST(StoredSpin, WhatNoSpinCanHaveStoredReadsAsNoSpin) {
              record("1 4 0 0"),  // no such record
              record("1 0 2 0"),  // a flag that is neither
              record("1 0 0 0", "Guinda Bonus Bonus Guinda Guinda Naranja Naranja Naranja Guinda Jota Guinda"),
-             record("1 0 0 0") + " Q",
              record("1 0 0 0",
                     "Guinda Bonus Bonus Guinda Guinda Naranja Naranja Naranja Guinda Jota Guinda Guinda "
                     "Jota Jota Pera"),
@@ -48,6 +47,40 @@ TEST(StoredSpin, WhatNoSpinCanHaveStoredReadsAsNoSpin) {
     EXPECT_TRUE(SpinInPlay::read(record("1 0 0 1",
                                         "Wild Bonus Bonus Guinda Guinda Naranja Naranja Naranja Guinda "
                                         "Jota Guinda Guinda Jota Jota Guinda")));
+}
+
+// The scenery follows the grid, as its kind and numbers. A record from before it was kept has none. One that no visit
+// can have shown reads as none, and the spin stays.
+TEST(StoredSpin, TheSceneryItWasPaidUnderReadsBackUnlessNoVisitCanHaveShownIt) {
+    const auto sceneryOf = [](const std::string& text) { return SpinInPlay::read(text).value().scenery; };
+    EXPECT_EQ(sceneryOf(record("1 0 0 0")), "");
+    for (const std::string_view scenery : {
+             "cells -1 -1 2 -1 -1 -1 -1 -1 -1 -1 0 -1 -1 -1 1",
+             "lights 0 1 7 5 0",   // dark, seven spins to go
+             "lights 0 0 10 5 0",  // the dark phase over, before the light is chosen
+             "lights 1 0 10 3 2",  // lit over reels 3 and 4, three spins to go
+             "fires 3 -1 4 -1 -1 4",
+             "bubbles -1 3 -1 0 -1",
+         }) {
+        EXPECT_EQ(sceneryOf(record("1 0 0 0") + " " + std::string(scenery)), scenery);
+        EXPECT_EQ(SpinInPlay::read(record("1 0 0 0") + " " + std::string(scenery))->text(),
+                  record("1 0 0 0") + " " + std::string(scenery));
+    }
+    for (const std::string_view scenery : {
+             "Q",
+             "cells -1 -1 3 -1 -1 -1 -1 -1 -1 -1 0 -1 -1 -1 1",  // a life longer than a cell's
+             "cells -1 -1 2 -1",                                 // too few cells
+             "lights 1 1 7 5 0",                                 // lit in the dark phase
+             "lights 0 1 11 5 0",                                // a dark phase longer than there is
+             "lights 1 0 10 3 4",                                // no light over reel 5 and a sixth
+             "fires 3 2 4 -1 -1 4",                              // three reels burning
+             "fires 3 -1 4 -1 -1 2",                             // fires lit together that burn unlike
+             "fires 0 -1 -1 -1 -1 -1",                           // no stop goes without a fire for 0
+             "bubbles -1 5 -1 0 -1",                             // a stop past the top
+             "bubbles -1 3 -1 0 x",
+         }) {
+        EXPECT_EQ(sceneryOf(record("1 0 0 0") + " " + std::string(scenery)), "") << scenery;
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "slot/controls/gui_manager.h"
 #include "slot/free_games.h"
 #include "slot/game_data.h"
+#include "slot/owed_features.h"
 #include "slot/paylines.h"
 #include "slot/spin.h"
 #include "slot/spin_in_play.h"
@@ -170,12 +171,16 @@ void Ledger::audit() {
     // A ledger that begins on a stored profile takes the spins that it holds in play as owed.
     if (!books_.held) {
         for (const MachineRow& machine : machines) {
-            const auto spin = SpinInPlay::of(machine.slot);
+            auto spin = SpinInPlay::of(machine.slot);
+            for (int record = 0; !spin && record < OwedFeatures::recordCount; ++record) {
+                spin = SpinInPlay::freeOf(machine.slot, record);
+            }
             if (spin) books_.spins[machine.slot] = {.multiplier = spin->multiplier, .free = spin->free};
         }
         if (const auto spin = SpinInPlay::of(profile().currentSlot, true)) challenges_.takeStoredSpin(spin->multiplier);
     }
     if (fault_) throw Fault(*fault_);
+    spinPoints_ = keys::spinPoints.get();
     if (profile().Money() < 0 || profile().Diamond() < 0 || profile().Stars() < 0) throw Fault("a balance is below 0");
     MeterAudit::auditAlways();
     watchMachine();
@@ -476,6 +481,10 @@ void Ledger::bookSpin() {
             fail("a paid spin in " + std::string(nameOf(here)) +
                  " cut short while its reels turned lost its stake and its result: another paid spin came first");
         }
+        // A free spin played again after a kill counted when it first began, and counts nothing now.
+        const bool again = inPlay != books_.spins.end() && free && inPlay->second.free;
+        // Judged once the spin has ended, after its reels.
+        countedAgain_ = again && spinPoints_ >= 0 && keys::spinPoints.get() > spinPoints_;
         if (inPlay == books_.spins.end() || !free || !inPlay->second.free) {
             books_.spins[here] = {.multiplier = free ? GameData::data->InterApuesta() : GameData::data->ActualApuesta(),
                                   .free = free};
@@ -552,6 +561,10 @@ void Ledger::endSpin() {
             }
         }
         books_.spins.erase(spin);
+    }
+    if (std::exchange(countedAgain_, false)) {
+        fail("a free spin in " + std::string(nameOf(profile().currentSlot)) +
+             " played again after a kill counted again on the spin-chest bar");
     }
     evaluated_ = true;
     evaluatedAt_ = frames_;

@@ -66,6 +66,8 @@ private:
     bool handRead_ = false;       // of the double-bonus chest on show
     bool freeSpin_ = false;       // the spin under way
     bool spinTurns_ = false;      // it began in this visit and has not ended
+    int spinPoints_ = -1;         // on the spin-chest bar at the end of the last frame audited
+    bool countedAgain_ = false;   // the free spin under way, played again after a kill, counted again
     bool perfectShowed_ = false;  // the perfect-bonus banner, at the end of the frame before
     std::map<std::size_t, std::pair<int, std::string>> goals_;  // the perfect bonus's, by page, after the frame before
     bool seriesEnded_ = false;  // the series of free games under way has been struck off

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "platform/engine.h"
 
@@ -14,7 +15,7 @@ constexpr std::array pictures{symbol::Naranja, symbol::Uva, symbol::Guinda};
 }  // namespace
 
 void OceanBubble::Active() {
-    myOriginalPosition = object().position;
+    if (!std::exchange(entered_, true)) myOriginalPosition = object().position;
     ResetLife();
     floatToStop();
 }
@@ -27,6 +28,20 @@ void OceanBubble::RestLife() {
     tween().kill();
     object().position = myOriginalPosition;
     object().hide();
+}
+
+void OceanBubble::standAt(int stored) {
+    if (!std::exchange(entered_, true)) myOriginalPosition = object().position;
+    tween().kill();
+    if (stored < 0) {
+        life = -1;
+        object().position = myOriginalPosition;
+        object().hide();
+        return;
+    }
+    life = stored;
+    object().show();
+    floatToStop();
 }
 
 bool OceanBubble::covers(std::size_t cell) const {
@@ -54,6 +69,21 @@ void ExtraFunctionOceanSlot::Active(const Grid& matrixResults) {
         releaseBubble();
     }
     checkEach(pictures, matrixResults);
+}
+
+std::string ExtraFunctionOceanSlot::scenery() const {
+    std::vector<int> stops;
+    for (const auto& bubble : cardsEffects) stops.push_back(bubble->get<OceanBubble>()->stop());
+    return sceneryOf(bubblesKind, stops);
+}
+
+bool ExtraFunctionOceanSlot::showScenery(std::string_view stored) {
+    const auto stops = numbersOf(stored, bubblesKind);
+    if (!stops) return false;
+    for (std::size_t reel = 0; reel < cardsEffects.size(); ++reel) {
+        cardsEffects[reel]->get<OceanBubble>()->standAt((*stops)[reel]);
+    }
+    return true;
 }
 
 void ExtraFunctionOceanSlot::releaseBubble() {

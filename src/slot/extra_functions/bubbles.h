@@ -20,12 +20,17 @@ public:
     bool BubbleInGame() const { return life >= 1 && life <= static_cast<int>(rowCount); }
     // By the stop that it is bound for, wherever its picture is.
     bool covers(std::size_t cell) const;
+    // Its stop, or -1 while it waits.
+    int stop() const { return object().activeSelf() ? life : -1; }
+    // Floats to the stop that a stored scenery had it at, or waits for a negative one.
+    void standAt(int stored);
 
 private:
     void floatToStop();
 
     Vec3 myOriginalPosition;
-    int life = -1;  // its stop
+    bool entered_ = false;  // myOriginalPosition holds where it waits
+    int life = -1;          // its stop
 };
 
 // Every piece of scenery carries an OceanBubble.
@@ -33,6 +38,8 @@ class ExtraFunctionOceanSlot : public ExtraFunction {
 public:
     void SpinActive() override;
     void Active(const Grid& matrixResults) override;
+    std::string scenery() const override;
+    bool showScenery(std::string_view stored) override;
 
 private:
     void landed(std::string_view carta, std::size_t cell) override;

@@ -7,6 +7,12 @@ void CardEffectSimple::age() {
     life > 0 ? RestLife() : putOut();
 }
 
+void CardEffectSimple::standWith(int stored) {
+    if (stored < 0) return putOut();
+    life = stored;
+    object().show();
+}
+
 void CardEffectSimple::useUp() {
     putOut();
     usedUp.raise();

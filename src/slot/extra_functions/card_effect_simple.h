@@ -15,6 +15,8 @@ public:
     int Life() const { return life; }
     void RestLife() { --life; }
     void ResetLife() { life = lifeMaximum; }
+    // Shown with this life, or put out for a negative one, as a stored scenery had it.
+    void standWith(int stored);
 
     // A spin starts: if it is shown it loses a life, or goes out when it has none left.
     void age();

@@ -12,6 +12,8 @@ public:
     void Active(const Grid& matrixResults) override;
     // Lights the fires, unless some burn already.
     void OnFire();
+    std::string scenery() const override;
+    bool showScenery(std::string_view stored) override;
 
 protected:
     // Each draw picks a reel, and two may pick the same.

@@ -10,6 +10,23 @@ void LitCellFunction::SpinActive() {
     for (const auto& light : cardsEffects) light->get<CardEffectSimple>()->age();
 }
 
+std::string LitCellFunction::scenery() const {
+    std::vector<int> lives;
+    for (std::size_t cell = 0; cell < cardsEffects.size(); ++cell) {
+        lives.push_back(shown(cell) ? cardsEffects[cell]->get<CardEffectSimple>()->Life() : -1);
+    }
+    return sceneryOf(litCellsKind, lives);
+}
+
+bool LitCellFunction::showScenery(std::string_view stored) {
+    const auto lives = numbersOf(stored, litCellsKind);
+    if (!lives) return false;
+    for (std::size_t cell = 0; cell < cardsEffects.size(); ++cell) {
+        cardsEffects[cell]->get<CardEffectSimple>()->standWith((*lives)[cell]);
+    }
+    return true;
+}
+
 bool LitCellFunction::spendLight(std::size_t cell) {
     if (!shown(cell)) return false;
     turnWild(cell);
@@ -32,6 +49,12 @@ void ExtraFunctionEgyptSlot::SpinActive() {
     for (const auto& light : cardsEffects) light->get<Image>()->color = colorMiddle;
     LitCellFunction::SpinActive();
     thereAreOn = false;
+}
+
+bool ExtraFunctionEgyptSlot::showScenery(std::string_view stored) {
+    if (!LitCellFunction::showScenery(stored)) return false;
+    for (const auto& light : cardsEffects) light->get<Image>()->color = colorMiddle;
+    return true;
 }
 
 void ExtraFunctionEgyptSlot::Active(const Grid& matrixResults) {
@@ -69,6 +92,24 @@ void ExtraFunctionParisSlot::Active(const Grid& matrixResults) {
         playScenerySound();
     }
     checkEach(letters, matrixResults);
+}
+
+std::string ExtraFunctionParisSlot::scenery() const {
+    const std::array numbers{static_cast<int>(onActive), static_cast<int>(offMood), offMoodTimes, onActiveTimes,
+                             static_cast<int>(wichLight)};
+    return sceneryOf(stageLightsKind, numbers);
+}
+
+bool ExtraFunctionParisSlot::showScenery(std::string_view stored) {
+    const auto numbers = numbersOf(stored, stageLightsKind);
+    if (!numbers) return false;
+    if (onActive) switchLight(false);
+    offMood = (*numbers)[1] == 1;
+    offMoodTimes = (*numbers)[2];
+    onActiveTimes = (*numbers)[3];
+    wichLight = static_cast<std::size_t>((*numbers)[4]);
+    if ((*numbers)[0] == 1) switchLight(true);
+    return true;
 }
 
 void ExtraFunctionParisSlot::landed(std::string_view /*carta*/, std::size_t cell) {

@@ -9,6 +9,8 @@ namespace vellorin {
 class LitCellFunction : public ExtraFunction {
 public:
     void SpinActive() override;
+    std::string scenery() const override;
+    bool showScenery(std::string_view stored) override;
 
 protected:
     // Turns the cell wild if it is lit, and answers whether it was.
@@ -31,6 +33,7 @@ public:
 
     void SpinActive() override;
     void Active(const Grid& matrixResults) override;
+    bool showScenery(std::string_view stored) override;
 
 private:
     void landed(std::string_view carta, std::size_t cell) override;
@@ -46,6 +49,8 @@ public:
 
     void SpinActive() override;
     void Active(const Grid& matrixResults) override;
+    std::string scenery() const override;
+    bool showScenery(std::string_view stored) override;
 
 private:
     static constexpr int offMoodMaximum = 10, onActiveMaximum = 5;
