@@ -52,10 +52,13 @@ protected:
     static int secondsLeft() {
         return std::stoi(panel().barTime->minits->text) * 60 + std::stoi(panel().barTime->seg->text);
     }
-    // In ticks of 1/60 s: the clock shows the seconds begun and the ticks left of the one under way.
+    // In ticks of 1/60 s: the clock shows the seconds begun and the ticks left of the one under way, which are 0 as a
+    // second begins.
     static int ticksLeft() {
-        const std::string& ticks = panel().barTime->miliseg->text;
-        return ticks == "00" ? 0 : (secondsLeft() - 1) * 60 + std::stoi(ticks);
+        const std::string& text = panel().barTime->miliseg->text;
+        if (text == "00") return 0;
+        const int ticks = std::stoi(text);
+        return (secondsLeft() - 1) * 60 + (ticks == 0 ? 60 : ticks);
     }
     int challengesEnded() { return storedInt("GoalThreeChallenges"); }
     // The first rival's first level, in Fruits, with its own goal; the clock runs out at once.

@@ -35,11 +35,12 @@ std::string nameOf(ChallengeSeen::Stage stage) {
     return names.at(static_cast<std::size_t>(stage));
 }
 
-// The clock shows the seconds begun and the ticks left of the one under way.
+// The clock shows the seconds begun and the ticks left of the one under way, which are 0 as a second begins.
 int ticksIn(const ChallengeTimeBar& clock, int secondsLeft) {
-    const std::string& ticks = clock.miliseg->text;
-    return ticks == "00" || secondsLeft == 0 ? 0
-                                             : (secondsLeft - 1) * ticksPerSecond + static_cast<int>(numberIn(ticks));
+    const std::string& text = clock.miliseg->text;
+    if (text == "00" || secondsLeft == 0) return 0;
+    const int ticks = static_cast<int>(numberIn(text));
+    return (secondsLeft - 1) * ticksPerSecond + (ticks == 0 ? ticksPerSecond : ticks);
 }
 
 std::string describe(const ChallengeSeen& seen) {
