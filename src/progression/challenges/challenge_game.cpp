@@ -33,7 +33,7 @@ void ChallengeGame::start() {
 }
 
 // Where a closed game left it: the bars as they stood, the clock running or the last spin to play, or its result.
-void ChallengeGame::takeUp(const ChallengeInPlay& played) {
+void ChallengeGame::takeUp(ChallengeInPlay played) {
     using enum ChallengeInPlay::Phase;
     GameData& data = *GameData::data;
     data.ChallengeModeActivated(*this);
@@ -82,8 +82,8 @@ void ChallengeGame::takeUp(const ChallengeInPlay& played) {
 void ChallengeGame::keepReelsStop() {
     const GameData& data = *GameData::data;
     const Spin& machine = *data.spinMachine;
-    // A challenge's free spins wait on a stopped clock.
-    if (!running_ || data.challengeDecided() || data.salioTirosGratis || !machine.reelsTurning()) return;
+    // A challenge's free spins wait on a stopped clock, and a spin brought back has run it on to its stop already.
+    if (!running_ || clockHeld_ || data.challengeDecided() || data.salioTirosGratis || !machine.reelsTurning()) return;
     float left = 0;
     for (const auto& reel : machine.todasLasHileras) left = std::max(left, reel->secondsToStop());
     const int at = std::min(barTime->ticksGone() + static_cast<int>(std::ceil(left * ChallengeInPlay::ticksPerSecond)),

@@ -43,7 +43,7 @@ public:
     void B_GiveUp();
 
 private:
-    void takeUp(const ChallengeInPlay& played);
+    void takeUp(ChallengeInPlay played);  // a copy, as taking it up changes what is stored
     void keepReelsStop();
     void flyToBars();
     void count(std::size_t index);
