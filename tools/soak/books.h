@@ -116,8 +116,8 @@ struct Books {
     bool introductionOwed = false;  // put off by features that a newcomer's first visit offered again
     std::string chargedAhead;       // a power-up taken from its stock before its grid was evaluated, which it is owed
     long long spinChestsDue = 0;
-    // The frames in which the reels of a paid spin were seen turning, left alone and under the turbo; 0 until seen.
-    int reelFrames = 0, turboReelFrames = 0;
+    // The frames in which the reels of a paid spin left alone were seen turning; 0 until one has been seen.
+    int reelFrames = 0;
     // Paid spins of a challenge cut short and judged on the clock that their reels would have left, and of those, the
     // ones that they would have turned to 0:00.
     int challengeSpinsJudged = 0, lastSpinsJudged = 0;

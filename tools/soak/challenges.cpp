@@ -118,10 +118,13 @@ void ChallengeAudit::watchReels() {
     if (!hurry_) {
         hurry_ = machine.buttonAcelerate;
         hurry_->get<Button>()->tapped.subscribe(*this, [this] {
-            ChallengeSeen* spin = books_.challenge ? &*books_.challenge : nullptr;
-            if (spin && spinOfThisRun_ && spin->hurriedAt < 0 && GameData::data->spinMachine->reelsTurning()) {
-                spin->hurriedAt = spin->framesTurned;
+            // The area shows also when a spin is refused, and reels touched as they stand fall fast in the next.
+            if (!GameData::data->spinMachine->reelsTurning()) {
+                touchedStanding_ = true;
+                return;
             }
+            ChallengeSeen* spin = books_.challenge ? &*books_.challenge : nullptr;
+            if (spin && spinOfThisRun_ && spin->hurriedAt < 0) spin->hurriedAt = spin->framesTurned;
         });
     }
 }
@@ -134,14 +137,16 @@ void ChallengeAudit::followSpin(const ChallengeGame& panel, bool turning) {
     ChallengeSeen& spin = *books_.challenge;
     if (std::exchange(staked_, false)) {
         spin.ticksAtStake = read(panel).ticksLeft;
-        spin.turbo = turboWasLit;
+        // The turbo lit before the stake or after it, or no touch area over the reels, may have made it fast.
+        spin.turbo = turboWasLit || turboLit_ || !hurry_->activeSelf();
+        if (std::exchange(touchedStanding_, false)) spin.hurriedAt = 0;
     }
     if (!spinOfThisRun_ || spin.spinMultiplier == 0 || spin.reelsStopped || spin.ticksAtStake < 0) return;
     if (turning) {
         ++spin.framesTurned;
-    } else if (spin.turbo || spin.hurriedAt < 0) {
-        int& frames = spin.turbo ? books_.turboReelFrames : books_.reelFrames;
-        frames = frames == 0 ? spin.framesTurned : std::min(frames, spin.framesTurned);
+    } else if (!spin.turbo && spin.hurriedAt < 0) {
+        // No spin is slower than one left alone.
+        books_.reelFrames = std::max(books_.reelFrames, spin.framesTurned);
     }
 }
 
@@ -233,7 +238,7 @@ void ChallengeAudit::judgeSpinBroughtBack(const ChallengeSeen& spin) const {
 }
 
 int ChallengeAudit::reelFramesOf(const ChallengeSeen& spin) const {
-    if (spin.turbo) return books_.turboReelFrames;
+    if (spin.turbo) return 0;
     if (books_.reelFrames == 0 || spin.hurriedAt < 0) return books_.reelFrames;
     const int left = std::max(books_.reelFrames - spin.hurriedAt, 0);
     return spin.hurriedAt + (left * fallSpeed + hurriedSpeed - 1) / hurriedSpeed;

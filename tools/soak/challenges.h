@@ -4,11 +4,12 @@
 // more time than it had and little less, the sign of its last spin, or its result.
 //
 // The clock runs while the reels of a paid spin turn. The ledger notes how many frames the reels of a spin left alone
-// turn, and those of one under the turbo; a touch makes reels fall at 25 units a second in place of 16, so those of a
-// spin first touched after h frames turn for h frames more than 16/25 of what a spin left alone has left then. A paid
-// spin of the challenge cut short while its reels turned must end, after the restart, on the clock that it would have
-// ended on played through: what it showed at the stake less those frames; and if they would have turned it to 0:00, as
-// the last spin.
+// turn, and leaves a spin that the turbo may have made fast unjudged. A touch makes reels fall at 25 units a second in
+// place of 16, so those of a spin first touched after h frames turn for h frames more than 16/25 of what a spin left
+// alone has left then, and reels touched as they stand (the touch area shows also when a spin is refused) fall fast
+// from the start of the next. A paid spin of the challenge cut short while its reels turned must end, after the
+// restart, on the clock that it would have ended on played through: what it showed at the stake less those frames;
+// and if they would have turned it to 0:00, as the last spin.
 #pragma once
 
 #include <optional>
@@ -59,11 +60,12 @@ private:
     bool checked_ = false;     // what came back after the restart
     bool resultSeen_ = false;  // in this run
     int storedSpin_ = 0;
-    bool spinOfThisRun_ = false;  // the challenge's spin owed began in this run
-    bool reelsTurned_ = false;    // in the frame before
-    Ref<Object> hurry_;           // the touch area over the reels of the machine on show
-    bool staked_ = false;         // a paid spin of the challenge began in this frame
-    bool turboLit_ = false;       // at the end of the frame before
+    bool spinOfThisRun_ = false;    // the challenge's spin owed began in this run
+    bool reelsTurned_ = false;      // in the frame before
+    Ref<Object> hurry_;             // the touch area over the reels of the machine on show
+    bool staked_ = false;           // a paid spin of the challenge began in this frame
+    bool turboLit_ = false;         // at the end of the frame before
+    bool touchedStanding_ = false;  // the reels, since the last paid spin began
 };
 
 // The challenge's panel in the machine on show, if any.
