@@ -52,6 +52,14 @@ protected:
     static int secondsLeft() {
         return std::stoi(panel().barTime->minits->text) * 60 + std::stoi(panel().barTime->seg->text);
     }
+    // In ticks of 1/60 s: the clock shows the seconds begun and the ticks left of the one under way, which are 0 as a
+    // second begins.
+    static int ticksLeft() {
+        const std::string& text = panel().barTime->miliseg->text;
+        if (text == "00") return 0;
+        const int ticks = std::stoi(text);
+        return (secondsLeft() - 1) * 60 + (ticks == 0 ? 60 : ticks);
+    }
     int challengesEnded() { return storedInt("GoalThreeChallenges"); }
     // The first rival's first level, in Fruits, with its own goal; the clock runs out at once.
     void acceptAndBegin(PreferenceMap stored = {}) {
@@ -483,6 +491,123 @@ TEST_F(Challenge, AChallengesSpinKilledWhileItsReelsTurnCountsOnce) {
     EXPECT_EQ(onMoneyBar(), won) << "and once only";
     EXPECT_EQ(money(), held + won);
 }
+
+// ---- A challenge's spin killed while its reels turn is judged on the clock as it would have stood when they stopped
+
+// A veteran taken up in a challenge in Fruits (`counted` on the bar, `ticksGone` of its 80 s gone) plays by touch from
+// the first frame: a spin that wins 650, a touch that ends its count-up, and a spin killed `frame` frames after the
+// launch. At 4500 gone and frame 245 that is 8 frames into the spin, with 0:02.14 on the clock. `hurry`: the player
+// touches the reels as soon as each spin has started.
+constexpr int lastStake = 237;  // the frame of the last touch of Spin
+
+class ChallengeSpinKilled : public Challenge {
+protected:
+    void playTwoSpins(int counted, int ticksGone, int frame, std::string& note, bool hurry = false) {
+        launch({.prefs = {{"money", 1000000},
+                          {"CurrentSession", 8},
+                          {"Wanda", 1},
+                          {"MainCharacter", "Wanda"},
+                          {"challengeInPlay",
+                           "1 1 1 10000 " + std::to_string(counted) + " " + std::to_string(ticksGone) + " 1 0"}},
+                .seed = 92006});
+        game().step(20);
+        std::optional<int> ended;
+        machine().spinFinished.subscribe(machine(), [&] {
+            if (!ended) ended = ticksLeft();
+        });
+        tap("B_Spin");
+        // What the clock gives the first spin, played through, from its stake to its end.
+        const int firstAtStake = ticksLeft();
+        if (hurry) tap("AcelerateLaRosca");
+        game().step(hurry ? 198 : 200);
+        ASSERT_TRUE(ended.has_value());
+        machine().spinFinished.leave(machine());
+        tap("B_Spin");
+        game().step(10);
+        tap("B_Spin");
+        ASSERT_TRUE(machine().reelsTurning());
+        const int atStake = ticksLeft();
+        if (hurry) tap("AcelerateLaRosca");
+        game().step(frame - lastStake - (hurry ? 2 : 0));
+        ASSERT_TRUE(machine().reelsTurning());
+        note = std::to_string(atStake) + " " + std::to_string(firstAtStake - *ended) + " " +
+               std::to_string(onMoneyBar()) + " " + std::to_string(money());
+    }
+};
+
+struct LastSeconds {
+    const char* name;
+    int counted;  // on the bar at the take-up
+    int frame;    // of the kill
+};
+
+class ChallengeSpinKilledInItsLastSeconds : public ChallengeSpinKilled,
+                                            public testing::WithParamInterface<LastSeconds> {};
+
+// Played through, the second spin still turns at 0:00: it becomes the last spin, wins nothing and the challenge is
+// lost, with 1,000,550 coins and the first level. Killed, it comes back as that last spin, however soon the player
+// touches Spin, and ends the challenge the same way: no spin more, no prize.
+TEST_P(ChallengeSpinKilledInItsLastSeconds, ComesBackAsTheLastSpinAndLosesAsItWouldHavePlayedThrough) {
+    const LastSeconds row = GetParam();
+    const std::vector<int> shown =
+        numbersIn(killedAfter([&](std::string& note) { playTwoSpins(row.counted, 4500, row.frame, note); }));
+    const int counted = shown.at(2);
+    EXPECT_EQ(counted, row.counted + 650);
+    EXPECT_EQ(shown.at(3), 1000550);
+    launch({.seed = 92406});
+    waitUntil([] { return engine().scene().getInChildren<ChallengeGame>() != nullptr; });
+    int spinsMore = 0;
+    machine().spinStarted.subscribe(machine(), [&] { ++spinsMore; });
+    waitUntil(
+        [&] {
+            game().tap("B_Spin");
+            return hasControl("B_ButtonRematch") || hasControl("ButtonCollectWin");
+        },
+        60s);
+    wait(1s);
+    EXPECT_EQ(spinsMore, 0) << "the challenge gave a spin more";
+    EXPECT_TRUE(hasText("LAST SPIN!")) << screen();
+    EXPECT_TRUE(hasText("Challenge lost")) << screen();
+    EXPECT_EQ(clock(), "0:00");
+    EXPECT_EQ(onMoneyBar(), counted);
+    EXPECT_EQ(money(), 1000550);
+    EXPECT_EQ(challengesEnded(), 1);
+    tap("B_ExitChallenge");
+    tapWhenReady("CloseChallenges");
+    EXPECT_EQ(money(), 1000550);
+    EXPECT_EQ(storedInt("currentlevel", 1), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChallengeSpinKilledInItsLastSeconds,
+                         testing::Values(LastSeconds{"NearItsGoal", 9100, 245},
+                                         LastSeconds{"WithAnEmptyBarAsSoonAsItStarts", 0, lastStake},
+                                         LastSeconds{"WithAnEmptyBar", 0, 246},
+                                         LastSeconds{"WithAnEmptyBarLater", 0, 256}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+class ChallengeSpinKilledWithTimeLeft : public ChallengeSpinKilled, public testing::WithParamInterface<bool> {};
+
+// With 30 s left, the second spin killed 8 frames in comes back and ends on the clock on which it would have ended
+// played through: its stake's, less what the first spin, touched alike, took. Then the clock runs on from there.
+TEST_P(ChallengeSpinKilledWithTimeLeft, EndsOnTheClockOnWhichItWouldHaveEnded) {
+    const bool hurried = GetParam();
+    const std::vector<int> shown =
+        numbersIn(killedAfter([&](std::string& note) { playTwoSpins(0, 3000, 245, note, hurried); }));
+    const auto [atStake, took] = std::pair(shown.at(0), shown.at(1));
+    launch({.seed = 92406});
+    waitUntil([] { return engine().scene().getInChildren<ChallengeGame>() != nullptr; });
+    std::optional<int> atEnd;
+    machine().spinFinished.subscribe(machine(), [&] {
+        if (!atEnd) atEnd = ticksLeft();
+    });
+    waitUntil([&] { return atEnd.has_value(); });
+    EXPECT_NEAR(*atEnd, atStake - took, 2) << "at its stake " << atStake << ", a spin takes " << took;
+    wait(1s);
+    EXPECT_NEAR(ticksLeft(), *atEnd - 60, 2) << "the clock runs on";
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChallengeSpinKilledWithTimeLeft, testing::Bool(),
+                         [](const auto& row) { return row.param ? "ItsReelsHurried" : "ItsReelsLeftAlone"; });
 
 // In the first frame of its machine, before the machine has hidden its back button, the back key still finds it.
 TEST_F(Challenge, TheBackKeyInTheFirstFrameOfItsMachineLeavesNoChallengePaidFor) {

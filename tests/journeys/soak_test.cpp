@@ -264,6 +264,24 @@ const Deception deceptions[]{
      [](Sitting& sitting) { sitting.game().run(5s); },
      "60 s left",
      {{"charactersChallenges", 1}, {"currentlevel", 1}, {"challengeInPlay", "1 1 1 10000 500 1200 1 0"}}},
+    // A paid spin of it, killed 10 frames into reels that turn 199 with 2 s left at its stake, stored as it was before
+    // the reels' stop was kept with it: it comes back on the clock as stored, and ends with time left.
+    {"ChallengeSpinsReelsGivenBack",
+     {.challenge = ChallengeSeen{.stage = ChallengeSeen::Stage::running,
+                                 .counted = 500,
+                                 .secondsLeft = 2,
+                                 .ticksLeft = 110,
+                                 .spinMultiplier = 1,
+                                 .ticksAtStake = 120,
+                                 .framesTurned = 10},
+      .reelFrames = 199},
+     [](Sitting&) {},
+     [](Sitting& sitting) { sitting.game().run(5s); },
+     "it would have been the last spin",
+     {{"charactersChallenges", 1},
+      {"currentlevel", 1},
+      {"challengeInPlay", "1 1 1 10000 500 4690 1 0"},
+      {"challengeSpinInPlay", "1 0 0 0 Naranja Q Uva Diez Bonus Jota Guinda Bonus Jota A Naranja Jota K Uva Diez"}}},
 };
 
 class TheLedgerCatchesWhatChanges : public testing::TestWithParam<Deception> {};

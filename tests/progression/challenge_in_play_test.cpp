@@ -15,21 +15,35 @@ TEST(ChallengeInPlay, AStoredChallengeReadsBackAsItWasKept) {
                                .counted = 1250,
                                .ticksGone = 1830,
                                .phase = ChallengeInPlay::Phase::lost,
-                               .rematch = true};
+                               .rematch = true,
+                               .reelsStopAt = 1990};
     const std::optional<ChallengeInPlay> read = ChallengeInPlay::read(kept.text(), wholeClock);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->text(), kept.text());
     EXPECT_EQ(read->machine, Slots::ParisFranceSlot);
     EXPECT_EQ(read->phase, ChallengeInPlay::Phase::lost);
     EXPECT_TRUE(read->rematch);
+    EXPECT_EQ(read->reelsStopAt, 1990);
+}
+
+// One stored before the reels' stop was kept with it.
+TEST(ChallengeInPlay, AChallengeStoredWithoutItsReelsStopReadsAsNotKnowingIt) {
+    const std::optional<ChallengeInPlay> read = ChallengeInPlay::read("1 1 1 10000 9100 4500 1 0", wholeClock);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->ticksGone, 4500);
+    EXPECT_EQ(read->reelsStopAt, -1);
+    EXPECT_EQ(read->text(), "1 1 1 10000 9100 4500 1 0");
 }
 
 // What a damaged store may hold in place of a challenge: it reads as none, and does not give a won one to a player.
 TEST(ChallengeInPlay, WhatNoChallengeCanHaveStoredReadsAsNone) {
     for (const std::string_view text : {
              "",
-             "1 1 1 10000 0 0 0",        // cut short
-             "1 1 1 10000 0 0 0 0 7",    // more than a challenge
+             "1 1 1 10000 0 0 0",         // cut short
+             "1 1 1 10000 0 0 0 0 7 7",   // more than a challenge
+             "1 1 1 10000 0 0 1 0 -1",    // reels that stop before the clock began
+             "1 1 1 10000 0 0 1 0 4801",  // or after its end
+             "1 1 1 10000 0 0 1 0 7x",
              "0 1 1 10000 0 0 0 0",      // no machine
              "7 1 1 10000 0 0 0 0",      // no such machine
              "1 1 1 0 0 0 0 0",          // no goal

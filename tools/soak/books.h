@@ -59,15 +59,22 @@ struct Dealt {
 };
 
 // A challenge whose fee has been paid, as the player last saw it. It is owed until its result has shown, and a restart
-// must bring it back as it stood: its introduction, its money bar and its clock, its last spin or its result.
+// must bring it back as it stood: its introduction, its money bar and its clock, its last spin or its result. Its clock
+// runs while the reels of its paid spins turn, and a spin cut short is judged on the clock as its reels would have
+// stopped it.
 struct ChallengeSeen {
     enum class Stage { introduction, running, lastSpin, won, lost };
     Stage stage = Stage::introduction;
     long long counted = 0;      // on its money bar
     int secondsLeft = 0;        // on its clock
+    int ticksLeft = 0;          // the same, at 60 a second
     bool rematch = false;       // it was paid for from the result of the one before
     int spinMultiplier = 0;     // of a paid spin of it that has not ended; 0 for none
     bool reelsStopped = false;  // and all its reels have been seen at rest
+    int ticksAtStake = -1;      // on the clock in the frame that showed its stake taken; -1 if not seen
+    int framesTurned = 0;       // in which its reels were seen turning
+    int hurriedAt = -1;         // those before the first touch of its reels; -1 for none
+    bool turbo = false;         // it began under the turbo
 
     bool decided() const { return stage == Stage::won || stage == Stage::lost; }
 };
@@ -109,6 +116,11 @@ struct Books {
     bool introductionOwed = false;  // put off by features that a newcomer's first visit offered again
     std::string chargedAhead;       // a power-up taken from its stock before its grid was evaluated, which it is owed
     long long spinChestsDue = 0;
+    // The frames in which the reels of a paid spin left alone were seen turning; 0 until one has been seen.
+    int reelFrames = 0;
+    // Paid spins of a challenge cut short and judged on the clock that their reels would have left, and of those, the
+    // ones that they would have turned to 0:00.
+    int challengeSpinsJudged = 0, lastSpinsJudged = 0;
     int paidSpins = 0, freeSpins = 0, purchases = 0;
 };
 

@@ -30,6 +30,8 @@ constexpr int longestLife = 60 * SimulatedDevice::framesPerSecond;
 constexpr int longestWait = 180 * SimulatedDevice::framesPerSecond;
 constexpr int longestWaitForAFeature = 600 * SimulatedDevice::framesPerSecond;
 constexpr int welcomeChestWithin = 5 * SimulatedDevice::framesPerSecond;
+// Reels that turn for about 3.3 s turn a spin begun with this much on the clock to 0:00.
+constexpr int lastSecondsAtMost = 4;
 
 enum class Moment {
     any,
@@ -62,8 +64,9 @@ enum class Moment {
     challengeResult,
     challengeRematch,
     challengeSpinTurning,
+    challengeSpinLastSeconds,  // with at most `step` seconds on its clock, which its reels would turn to 0:00
 };
-constexpr int momentCount = 27;
+constexpr int momentCount = 28;
 constexpr int featureMoments = static_cast<int>(Moment::bonusGame);
 
 bool showsChest(std::string_view screen) {
@@ -78,7 +81,8 @@ bool challengeIn(ChallengeSeen::Stage stage, const Books& books) {
     return books.challenge && books.challenge->stage == stage && challengePanel();
 }
 
-// `step`: of the spin chest, the awards on show; of a bought character chest, 1 once a card is picked.
+// `step`: of the spin chest, the awards on show; of a bought character chest, 1 once a card is picked; of a paid spin
+// of a challenge in its last seconds, the most seconds on its clock.
 bool holds(Moment moment, int step, const Sitting& sitting) {
     const GameData* data = GameData::data.get();
     const Books& books = sitting.books();
@@ -137,6 +141,9 @@ bool holds(Moment moment, int step, const Sitting& sitting) {
             return books.challenge && books.challenge->rematch;
         case Moment::challengeSpinTurning:
             return data && data->spinMachine->reelsTurning() && !data->salioTirosGratis && challengePanel();
+        case Moment::challengeSpinLastSeconds:
+            return data && data->spinMachine->reelsTurning() && !data->salioTirosGratis && challengePanel() &&
+                   challengeIn(ChallengeSeen::Stage::running, books) && books.challenge->secondsLeft <= step;
         case Moment::bubbleShow:
             // The flash before a star, or the wait and the burst of the bubble that it fills: the panel is on show
             // with a star or a bubble still to show, or with a star owed that it has still to light.
@@ -235,7 +242,9 @@ Doom drawDoom(bool inAWrite, bool starChest, Random& random) {
             .moment = moment,
             .inAWrite = inAWrite,
             .fuse = random.range(1, 20000),
-            .step = moment == Moment::spinChest ? random.range(1, SpinChest::MaxAwards + 1) : random.range(0, 2)};
+            .step = moment == Moment::spinChest                  ? random.range(1, SpinChest::MaxAwards + 1)
+                    : moment == Moment::challengeSpinLastSeconds ? random.range(1, lastSecondsAtMost + 1)
+                                                                 : random.range(0, 2)};
 }
 
 [[noreturn]] void liveUntilKilled(const fs::path& data, const Launch& launch, const Books& books, const Doom& doom) {
@@ -353,6 +362,7 @@ void playKilled(Age age, std::uint64_t seed, int times, Kills& kills, Coverage& 
         kills.onAChallengesResult += moment == Moment::challengeResult;
         kills.afterARematchsFee += moment == Moment::challengeRematch;
         kills.inAChallengesSpin += moment == Moment::challengeSpinTurning;
+        kills.inAChallengesSpinInItsLastSeconds += moment == Moment::challengeSpinLastSeconds;
         kills.inABubbleShow += moment == Moment::bubbleShow;
         kills.onAPerfectBanner += moment == Moment::perfectBanner;
         kills.afterAGamesPlay += moment == Moment::bonusPlayOver;
@@ -364,6 +374,8 @@ void playKilled(Age age, std::uint64_t seed, int times, Kills& kills, Coverage& 
         launch.now = sitting.game().phone().now();
         books = sitting.books();
     }
+    kills.challengeSpinsJudged += books.challengeSpinsJudged;
+    kills.lastSpinsJudged += books.lastSpinsJudged;
 }
 
 }  // namespace vellorin::soak

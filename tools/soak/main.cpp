@@ -77,7 +77,10 @@ void report(const Coverage& coverage, const Tally& tally) {
                   << " after its accept, " << kills.inAChallengesIntroduction << " in its introduction, "
                   << kills.withAChallengesClockRunning << " with its clock running, " << kills.inAChallengesLastSpin
                   << " in its last spin, " << kills.onAChallengesResult << " on its result, " << kills.afterARematchsFee
-                  << " after a rematch's fee, " << kills.inAChallengesSpin << " in a paid spin of it\n";
+                  << " after a rematch's fee, " << kills.inAChallengesSpin << " in a paid spin of it, "
+                  << kills.inAChallengesSpinInItsLastSeconds << " in a paid spin of it in its last seconds; "
+                  << kills.challengeSpinsJudged << " spins of a challenge brought back judged on its clock, "
+                  << kills.lastSpinsJudged << " of them as its last spin\n";
     }
     if (damages.total > 0) {
         std::cout << damages.total << " damages: " << damages.afterAClose << " after a close, " << damages.inTheLog

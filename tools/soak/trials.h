@@ -28,7 +28,11 @@ struct Kills {
     int inABubbleShow = 0;
     int onAPerfectBanner = 0, afterAGamesPlay = 0, inASpinChestAfterSaves = 0, onADoubleBonusHand = 0;
     int afterAChallengesAccept = 0, inAChallengesIntroduction = 0, withAChallengesClockRunning = 0,
-        inAChallengesLastSpin = 0, onAChallengesResult = 0, afterARematchsFee = 0, inAChallengesSpin = 0;
+        inAChallengesLastSpin = 0, onAChallengesResult = 0, afterARematchsFee = 0, inAChallengesSpin = 0,
+        inAChallengesSpinInItsLastSeconds = 0;
+    // Paid spins of a challenge brought back and judged on the clock that their reels would have left; of those, the
+    // ones that their reels would have turned to 0:00.
+    int challengeSpinsJudged = 0, lastSpinsJudged = 0;
 };
 
 // One profile is played by the monkey in a process of its own, which is killed `times` times. After each kill the store

@@ -64,6 +64,10 @@ void ChallengeTimeBar::takeUp(int ticksGone) {
     if (segAcumulated == totalSeconds()) miliseg->text = seg->text = "00";
 }
 
+int ChallengeTimeBar::ticksGone() const {
+    return segAcumulated * ticksPerSecond + milisegNumber;
+}
+
 void ChallengeTimeBar::showSeconds() {
     const int left = totalSeconds() - segAcumulated;
     minits->setNumber(left / minute);

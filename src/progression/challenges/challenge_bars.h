@@ -24,6 +24,8 @@ public:
 
     // Stands the clock where a challenge that a closed game left had it.
     void takeUp(int ticksGone);
+    // How far it has gone, at 60 ticks a second.
+    int ticksGone() const;
 
 private:
     void showSeconds();

@@ -1,8 +1,13 @@
 #include "progression/challenges/challenge_game.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "profile/manager_sounds.h"
 #include "profile/user_data.h"
 #include "slot/game_data.h"
+#include "slot/spin.h"
 
 namespace vellorin {
 namespace {
@@ -14,6 +19,12 @@ bool outOfCoins() {
 }  // namespace
 
 void ChallengeGame::start() {
+    Spin& machine = *GameData::data->spinMachine;
+    machine.spinStarted.subscribe(*this, &ChallengeGame::keepReelsStop);
+    machine.buttonAcelerate->get<Button>()->tapped.subscribe(*this, &ChallengeGame::keepReelsStop);
+    machine.spinFinished.subscribe(*this, [this] {
+        if (std::exchange(clockHeld_, false)) GameData::data->ChallengeModeActiveTime();
+    });
     goalText->setNumber(profile().challenges->currentChallengeMoneyGoal);
     ManagerSounds::instance->StopBackgroundMusic();
     const std::optional<ChallengeInPlay>& played = profile().challenges->inPlay();
@@ -22,7 +33,7 @@ void ChallengeGame::start() {
 }
 
 // Where a closed game left it: the bars as they stood, the clock running or the last spin to play, or its result.
-void ChallengeGame::takeUp(const ChallengeInPlay& played) {
+void ChallengeGame::takeUp(ChallengeInPlay played) {
     using enum ChallengeInPlay::Phase;
     GameData& data = *GameData::data;
     data.ChallengeModeActivated(*this);
@@ -34,21 +45,25 @@ void ChallengeGame::takeUp(const ChallengeInPlay& played) {
     barMoney->object().show();
     barTime->object().show();
     barMoney->takeUp(played.counted);
-    // A clock stored ahead may have reached its end.
-    const int total = profile().challenges->totalTicks();
-    const ChallengeInPlay::Phase phase = played.phase == running && played.ticksGone >= total ? lastSpin : played.phase;
-    barTime->takeUp(phase == running ? played.ticksGone : total);
     running_ = true;
+    // A paid spin left turning comes back with the clock where its reels stop, or as they stopped if that is passed.
+    clockHeld_ = (played.phase == running || played.phase == lastSpin) && data.takeUpChallengeSpin();
+    const int total = profile().challenges->totalTicks();
+    const int gone = std::min(clockHeld_ ? std::max(played.ticksGone, played.reelsStopAt) : played.ticksGone, total);
+    if (gone != played.ticksGone) {
+        profile().challenges->keepInPlay([gone](ChallengeInPlay& kept) { kept.ticksGone = gone; });
+    }
+    // A clock stored ahead may have reached its end, and so may the reels of that spin have run it there.
+    const ChallengeInPlay::Phase phase = played.phase == running && gone >= total ? lastSpin : played.phase;
+    barTime->takeUp(phase == running ? gone : total);
     switch (phase) {
         case running:
             ManagerSounds::instance->PlayBackgroundMusic();
-            data.ChallengeModeActiveTime();
-            data.takeUpChallengeSpin();
+            if (!clockHeld_) data.ChallengeModeActiveTime();
             break;
         case lastSpin:
             ManagerSounds::instance->PlayBackgroundMusic();
             data.LastSpin();
-            data.takeUpChallengeSpin();
             break;
         case goalReached:
             data.WinChallenge();
@@ -62,6 +77,20 @@ void ChallengeGame::takeUp(const ChallengeInPlay& played) {
         case introduction:
             break;
     }
+}
+
+void ChallengeGame::keepReelsStop() {
+    const GameData& data = *GameData::data;
+    const Spin& machine = *data.spinMachine;
+    // A challenge's free spins wait on a stopped clock, and a spin brought back has run it on to its stop already.
+    if (!running_ || clockHeld_ || data.challengeDecided() || data.salioTirosGratis || !machine.reelsTurning()) return;
+    float left = 0;
+    for (const auto& reel : machine.todasLasHileras) left = std::max(left, reel->secondsToStop());
+    const int at = std::min(barTime->ticksGone() + static_cast<int>(std::ceil(left * ChallengeInPlay::ticksPerSecond)),
+                            profile().challenges->totalTicks());
+    profile().challenges->keepInPlay([at](ChallengeInPlay& played) {
+        if (!played.decided() && played.phase != ChallengeInPlay::Phase::introduction) played.reelsStopAt = at;
+    });
 }
 
 void ChallengeGame::StarChallenge() {

@@ -1,6 +1,11 @@
 // The panel of a machine in challenge mode. It introduces the goal and the time, counts to three and starts the clock.
 // A challenge that a closed game left under way is taken up where it was, past the introduction if that was over.
 // The machine has no back button then, so the panel also lets a player out who cannot pay for another spin.
+//
+// A paid spin of the challenge runs the clock until its reels stop. The panel stores with the challenge where the
+// clock will stand then, in the frame that takes the stake and again whenever a touch hurries the reels, so that a
+// spin that a closed game left turning comes back on that clock: the time that its reels would still have turned is
+// gone, and if they would have turned to 0:00, it is the last spin. The clock stands still while it lands.
 #pragma once
 
 #include <array>
@@ -38,12 +43,14 @@ public:
     void B_GiveUp();
 
 private:
-    void takeUp(const ChallengeInPlay& played);
+    void takeUp(ChallengeInPlay played);  // a copy, as taking it up changes what is stored
+    void keepReelsStop();
     void flyToBars();
     void count(std::size_t index);
     void go();
 
     bool running_ = false;
+    bool clockHeld_ = false;  // while a spin brought back lands
 };
 
 }  // namespace vellorin

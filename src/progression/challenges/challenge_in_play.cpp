@@ -8,6 +8,7 @@ std::string ChallengeInPlay::text() const {
     std::ostringstream out;
     out << static_cast<int>(machine) << ' ' << rival << ' ' << level << ' ' << goal << ' ' << counted << ' '
         << ticksGone << ' ' << static_cast<int>(phase) << ' ' << (rematch ? 1 : 0);
+    if (reelsStopAt >= 0) out << ' ' << reelsStopAt;
     return out.str();
 }
 
@@ -18,6 +19,11 @@ std::optional<ChallengeInPlay> ChallengeInPlay::read(std::string_view text, int 
     ChallengeInPlay played;
     if (!(in >> machine >> played.rival >> played.level >> played.goal >> played.counted >> played.ticksGone >> phase >>
           rematch)) {
+        return std::nullopt;
+    }
+    // Where the reels of its spin stop follows, in a challenge stored since that is kept.
+    if (!(in >> std::ws).eof() &&
+        (!(in >> played.reelsStopAt) || played.reelsStopAt < 0 || played.reelsStopAt > totalTicks)) {
         return std::nullopt;
     }
     std::string rest;

@@ -4,6 +4,8 @@
 // challenge, in its machine, where it was; the fee is never lost with it, and a challenge is never had again for free.
 //
 // The clock is stored by how far it will have gone at its next store, so that closing the game never gives time back.
+// With a paid spin of the challenge in play, also where the clock will stand when its reels stop: a spin brought back
+// is judged on that clock, so closing the game never saves the time that its reels would still have turned either.
 #pragma once
 
 #include <optional>
@@ -32,11 +34,13 @@ struct ChallengeInPlay {
     int ticksGone = 0;  // of the clock, at 60 a second
     Phase phase = Phase::introduction;
     bool rematch = false;  // the lost challenge is to be played again
+    int reelsStopAt = -1;  // ticks of the clock gone when the reels of its last paid spin stop; -1 if not known
 
     bool decided() const { return phase == Phase::won || phase == Phase::lost; }
 
     std::string text() const;
-    // Reads only what a challenge of this length can have stored; anything else reads as no challenge.
+    // Reads only what a challenge of this length can have stored; anything else reads as no challenge. A challenge
+    // stored before its spins' reels were kept with it reads as one whose reels' stop is not known.
     static std::optional<ChallengeInPlay> read(std::string_view text, int totalTicks);
 };
 

@@ -32,6 +32,10 @@ void CardMovement::update() {
     if (travelled_ >= stopsAt_) land();
 }
 
+float CardMovement::secondsToStop() const {
+    return enabled() ? std::max(stopsAt_ - travelled_, 0.f) / (force * worldUnit) : 0;
+}
+
 void CardMovement::moveTo(float travelled) {
     travelled_ = travelled;
     object().position.y = restHeight_ - travelled_ + static_cast<float>(wraps_) * lapLength();

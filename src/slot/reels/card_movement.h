@@ -23,6 +23,8 @@ public:
     // Faster until it next stops.
     void AddVelocity(bool withTurbo) { force = withTurbo ? turboForce : hurriedForce; }
     void PutOriginalVelocity() { force = forceOriginal; }
+    // How long it will still fall at its present speed; 0 once it has stopped.
+    float secondsToStop() const;
 
 private:
     // World units a second.

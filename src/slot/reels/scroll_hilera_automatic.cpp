@@ -20,6 +20,12 @@ bool ScrollHileraAutomatic::turning() const {
     return std::ranges::any_of(movimientoDeLasCartas, [](const auto& card) { return card->enabled(); });
 }
 
+float ScrollHileraAutomatic::secondsToStop() const {
+    float left = 0;
+    for (const auto& card : movimientoDeLasCartas) left = std::max(left, card->secondsToStop());
+    return left;
+}
+
 void ScrollHileraAutomatic::AddForce(bool withTurbo) {
     for (const auto& card : movimientoDeLasCartas) card->AddVelocity(withTurbo);
 }

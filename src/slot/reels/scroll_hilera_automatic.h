@@ -23,6 +23,8 @@ public:
 
     void ActiveRow();
     bool turning() const;
+    // How long it will still turn at its present speed; 0 once it has stopped.
+    float secondsToStop() const;
 
     void TurboOn() { cantidadDeVueltas = 0; }
     void TurboOff() { cantidadDeVueltas = id; }
