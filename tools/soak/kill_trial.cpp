@@ -30,6 +30,7 @@ constexpr int longestLife = 60 * SimulatedDevice::framesPerSecond;
 constexpr int longestWait = 180 * SimulatedDevice::framesPerSecond;
 constexpr int longestWaitForAFeature = 600 * SimulatedDevice::framesPerSecond;
 constexpr int welcomeChestWithin = 5 * SimulatedDevice::framesPerSecond;
+constexpr int lastSecondsOfATimedGame = 60;  // in tenths
 
 enum class Moment {
     any,
@@ -62,8 +63,10 @@ enum class Moment {
     challengeResult,
     challengeRematch,
     challengeSpinTurning,
+    // A timed bonus game in its last seconds, before its time is out: a drawn number of tenths of a second before.
+    timedGameEnd,
 };
-constexpr int momentCount = 27;
+constexpr int momentCount = 28;
 constexpr int featureMoments = static_cast<int>(Moment::bonusGame);
 
 bool showsChest(std::string_view screen) {
@@ -78,7 +81,8 @@ bool challengeIn(ChallengeSeen::Stage stage, const Books& books) {
     return books.challenge && books.challenge->stage == stage && challengePanel();
 }
 
-// `step`: of the spin chest, the awards on show; of a bought character chest, 1 once a card is picked.
+// `step`: of the spin chest, the awards on show; of a bought character chest, 1 once a card is picked; of a timed bonus
+// game, the most tenths of a second left on its clock.
 bool holds(Moment moment, int step, const Sitting& sitting) {
     const GameData* data = GameData::data.get();
     const Books& books = sitting.books();
@@ -151,6 +155,9 @@ bool holds(Moment moment, int step, const Sitting& sitting) {
         case Moment::spinChestAfterSaves:
             return showsChest(chestScreen::spin) && spinChestShown(books) > 0 &&
                    keys::chestsSaved.get() != books.dealt.spinChestsSaved;
+        case Moment::timedGameEnd:
+            return data && data->bonus->theGame->activeSelf() && data->bonus->timeLeft() > 0s &&
+                   data->bonus->timeLeft() <= Seconds(static_cast<float>(step) / 10);
         case Moment::doubleBonusHand:
             return data && showsChest(chestScreen::dobleBonus) &&
                    books.dealt.dobleBonusHands.contains(profile().currentSlot);
@@ -235,7 +242,9 @@ Doom drawDoom(bool inAWrite, bool starChest, Random& random) {
             .moment = moment,
             .inAWrite = inAWrite,
             .fuse = random.range(1, 20000),
-            .step = moment == Moment::spinChest ? random.range(1, SpinChest::MaxAwards + 1) : random.range(0, 2)};
+            .step = moment == Moment::spinChest      ? random.range(1, SpinChest::MaxAwards + 1)
+                    : moment == Moment::timedGameEnd ? random.range(1, lastSecondsOfATimedGame + 1)
+                                                     : random.range(0, 2)};
 }
 
 [[noreturn]] void liveUntilKilled(const fs::path& data, const Launch& launch, const Books& books, const Doom& doom) {
@@ -358,6 +367,7 @@ void playKilled(Age age, std::uint64_t seed, int times, Kills& kills, Coverage& 
         kills.afterAGamesPlay += moment == Moment::bonusPlayOver;
         kills.inASpinChestAfterSaves += moment == Moment::spinChestAfterSaves;
         kills.onADoubleBonusHand += moment == Moment::doubleBonusHand;
+        kills.inATimedGamesLastSeconds += moment == Moment::timedGameEnd;
 
         Sitting sitting(data.path(), launch, coverage, books);
         sitting.run([&] { Player(sitting, launch.seed).findWayOn(); });
