@@ -5,6 +5,7 @@
 
 #include "slot/bonus/bonus.h"
 
+#include "platform/desktop/sqlite_store.h"
 #include "profile/scene_controller.h"
 #include "profile/user_data.h"
 #include "progression/chests/manager_chest.h"
@@ -490,26 +491,31 @@ TEST_P(EveryBonusGame, AGameClosedAfterItsPlayIsOverComesBackAsItsResult) {
 // A game whose pieces appear one by one, closed in its last seconds, is taken up with the pieces that it had brought,
 // those still on screen and its pace: the time left brings what it would have brought played through, and the game is
 // perfect only when every piece of the whole game, before and after the kill, was won. The pieces are counted as the
-// player sees them come; an Ocean game of three picks brings one every 0.55 s until 4.5 s before its end: 8.
+// player sees them come; an Ocean game of three picks brings one every 0.55 s until 4.5 s before its end, 8 in all.
 struct LateKill {
     std::string_view name;
     Slots machine;
     std::uint64_t seed;
     Seconds stopsTouching, killed;  // before the end of the clock
     bool perfect;
+    std::size_t pieces;         // that the whole game brings; 0 where its pace is random
+    bool storedBefore = false;  // as a store from before the spawner was kept holds it: the picks only
 
     friend void PrintTo(const LateKill& kill, std::ostream* out) { *out << kill.name; }
 };
 
 constexpr LateKill lateKills[]{
     // Every blowfish won, and none to come.
-    {"OceanAllWon", Slots::TheOcean, 93100, 0s, 4s, true},
+    {"OceanAllWon", Slots::TheOcean, 93100, 0s, 4s, true, 8},
     // The last barrels on their way.
-    {"PiratesLastBarrels", Slots::ThePirateSlot, 96100, 0s, 2.5s, true},
+    {"PiratesLastBarrels", Slots::ThePirateSlot, 96100, 0s, 2.5s, true, 0},
     // Three blowfish still to come.
-    {"OceanMoreToCome", Slots::TheOcean, 93101, 0s, 6s, true},
+    {"OceanMoreToCome", Slots::TheOcean, 93101, 0s, 6s, true, 8},
     // The last blowfish left to get away, killed as the clock stored runs out.
-    {"OceanLastGetAway", Slots::TheOcean, 96100, 6s, 0.3s, false},
+    {"OceanLastGetAway", Slots::TheOcean, 96100, 6s, 0.3s, false, 8},
+    // An older store goes on after the last piece that it had done, at a pace begun anew: the one on screen comes
+    // again in the second that is left to bring pieces, and no other.
+    {"OceanStoredBeforeItsSpawner", Slots::TheOcean, 93101, 0s, 6s, true, 5, true},
 };
 
 class TimedGameKilledLate : public BonusGame, public testing::WithParamInterface<LateKill> {
@@ -529,6 +535,15 @@ protected:
 
 TEST_P(TimedGameKilledLate, BringsWhatItsTimeLeftBringsAndIsJudgedByAllItsPieces) {
     const LateKill& kill = GetParam();
+    if (kill.storedBefore) {
+        betweenRuns = [&] {
+            SqliteStore store(dataFolder());
+            const std::string key = keys::bonusInPlay(kill.machine);
+            const std::string game = std::get<std::string>(store.load().at(key));
+            ASSERT_NE(game.find(" spawned "), std::string::npos);
+            store.save({{key, game.substr(0, game.find(" spawned "))}});
+        };
+    }
     const std::string shown = killedAfter([&](std::string& note) {
         enter(kill.machine, {{keys::bonusOwed(kill.machine), 3}, {keys::featuresBet(kill.machine), 1}}, kill.seed);
         due = purse();
@@ -561,8 +576,8 @@ TEST_P(TimedGameKilledLate, BringsWhatItsTimeLeftBringsAndIsJudgedByAllItsPieces
         if (kill.stopsTouching == 0s) playWell();
     }
     EXPECT_EQ(endsPerfectly(), kill.perfect);
-    if (themeOf(kill.machine).bonus == PocketsGames::Ocean) {
-        EXPECT_EQ(seen.size(), 8u);
+    if (kill.pieces > 0) {
+        EXPECT_EQ(seen.size(), kill.pieces);
     }
     if (kill.perfect) {
         EXPECT_EQ(wonBefore + wins, static_cast<int>(seen.size()));
