@@ -239,8 +239,13 @@ void Bonus::startSpawning(Seconds lastTime) {
     } else {
         spawner->takeUp(takenUp_->spawned(), std::nullopt, spawningLeft);
     }
-    if (spawningLeft <= 0s) return stopSpawning();
-    after(spawningLeft, [this] { stopSpawning(); });
+    if (spawningLeft > 0s) {
+        after(spawningLeft, [this] { stopSpawning(); });
+        return;
+    }
+    // The ship sails once the playfield has been set for the game.
+    spawner->StopSpawn();
+    after(0s, [this] { spawningEnded.raise(); });
 }
 
 void Bonus::stopSpawning() {
