@@ -64,6 +64,7 @@ enum class Moment {
     challengeRematch,
     challengeSpinTurning,
     // A timed bonus game in its last seconds, before its time is out: a drawn number of tenths of a second before.
+    // Every timed game that comes before the moment drawn is killed there too.
     timedGameEnd,
 };
 constexpr int momentCount = 28;
@@ -209,6 +210,9 @@ struct Doom {
     bool inAWrite;
     int fuse;      // bytes to be written, or tenths of a microsecond
     int step = 0;  // see `holds`
+    // Whatever it waits for, a timed bonus game that comes first is killed this many tenths of a second before its
+    // time is out.
+    int timedGameStep = lastSecondsOfATimedGame;
 
     long long wait() const { return moment >= Moment::bonusGame ? longestWaitForAFeature : longestWait; }
 
@@ -216,6 +220,9 @@ struct Doom {
 
     bool isDue(const Sitting& sitting) const {
         return sitting.frames() >= frame && (sitting.frames() > frame + wait() || holdsNow(sitting));
+    }
+    bool endsATimedGame(const Sitting& sitting) const {
+        return frame > 0 && holds(Moment::timedGameEnd, timedGameStep, sitting);
     }
 };
 
@@ -232,6 +239,7 @@ bool beginsBesideAStarChest(const PreferenceMap& stored) {
 // `starChest`: the first kill of a profile that begins beside such a chest waits for the bubble's show.
 Doom drawDoom(bool inAWrite, bool starChest, Random& random) {
     if (!inAWrite && random.range(0, 10) == 0) return {.fuse = random.range(1, 100000)};
+    const int timedGameStep = random.range(1, lastSecondsOfATimedGame + 1);
     // Half of the kills wait for a chest or a feature to come back from.
     auto moment = static_cast<Moment>(random.range(0, 2) == 0 ? random.range(featureMoments, momentCount)
                                                               : random.range(0, momentCount));
@@ -243,8 +251,9 @@ Doom drawDoom(bool inAWrite, bool starChest, Random& random) {
             .inAWrite = inAWrite,
             .fuse = random.range(1, 20000),
             .step = moment == Moment::spinChest      ? random.range(1, SpinChest::MaxAwards + 1)
-                    : moment == Moment::timedGameEnd ? random.range(1, lastSecondsOfATimedGame + 1)
-                                                     : random.range(0, 2)};
+                    : moment == Moment::timedGameEnd ? timedGameStep
+                                                     : random.range(0, 2),
+            .timedGameStep = timedGameStep};
 }
 
 [[noreturn]] void liveUntilKilled(const fs::path& data, const Launch& launch, const Books& books, const Doom& doom) {
@@ -260,6 +269,7 @@ Doom drawDoom(bool inAWrite, bool starChest, Random& random) {
         Sitting sitting(data, launch, unused, books);
         sitting.afterFrame = [&] {
             sharedPulse().frames = sitting.frames();
+            if (!doomed && doom.endsATimedGame(sitting)) setOff(Moment::timedGameEnd);
             if (!doomed && doom.isDue(sitting)) setOff(doom.holdsNow(sitting) ? doom.moment : Moment::any);
             if (sitting.frames() > doom.frame + 2 * doom.wait()) std::raise(SIGKILL);
         };
