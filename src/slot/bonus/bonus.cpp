@@ -178,7 +178,7 @@ BonusInPlay::Spawning Bonus::spawning(Seconds ahead) const {
                                    .x = static_cast<int>(std::lround(piece.object().position.x)),
                                    .y = static_cast<int>(std::lround(piece.object().position.y)),
                                    .touchesLeft = piece.touchesLeft(),
-                                   .speed = drift ? drift->speed() : 1});
+                                   .speed = drift ? drift->speed() : 0});
     }
     return spawning;
 }

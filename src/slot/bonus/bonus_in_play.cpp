@@ -148,7 +148,7 @@ std::optional<BonusInPlay> BonusInPlay::read(std::string_view text, PocketsGames
     if (played.spawning) {
         for (Adrift& piece : played.spawning->adrift) {
             piece.touchesLeft = std::clamp(piece.touchesLeft, 1, std::max(rules.touches.high - 1, 1));
-            piece.speed = std::clamp(piece.speed, 1, fastestDrift);
+            piece.speed = std::clamp(piece.speed, 0, fastestDrift);
         }
     }
     return played;

@@ -30,7 +30,7 @@ struct BonusInPlay {
         int pick = 0;
         int x = 0, y = 0;
         int touchesLeft = 1;
-        int speed = 1;
+        int speed = 0;  // 0 for one that appeared too late to have begun to drift
     };
     // Of a game whose pieces appear one by one, while it plays: how many of the pool have appeared, the time until the
     // next and those on screen. A store from before it was kept has none; that game had brought at least every piece up

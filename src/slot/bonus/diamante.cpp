@@ -100,7 +100,7 @@ void Diamante::takeUpAdrift(const BonusInPlay::Adrift& piece) {
             mySpriteRender->picture = status[1];
         }
     }
-    if (auto* drift = object().get<MoveBarril>()) drift->keepSpeed(piece.speed);
+    if (auto* drift = object().get<MoveBarril>(); drift && piece.speed > 0) drift->keepSpeed(piece.speed);
     readied.raise();
     object().show();
 }
