@@ -38,7 +38,8 @@ struct Features {
     int countedAt = -1;       // the count of those when a perfect bonus was last counted here, before its result
     int picksMissed = 0;      // windmills of the bonus game under way seen to stop out of line
     // Of the bonus game under way, where its pieces appear one by one: those seen to appear, by their place in the
-    // pool, and whether some may have appeared before the books began.
+    // pool, and whether some may have appeared unseen, before the books began or in a game that another one owed here
+    // came between.
     std::set<std::size_t> piecesCome;
     bool piecesUnseen = false;
 

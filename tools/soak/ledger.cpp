@@ -303,7 +303,11 @@ void Ledger::watchMachine() {
     for (const auto& pick : data.bonus->diamantesGO)
         pick->missed.subscribe(*this, [this] { ++owedHere().picksMissed; });
     // A bonus game cut short owes the picks that it has not made; its result, once on show, is owed as a whole.
-    data.bonus->started.subscribe(*this, [this] { bonusEnded_ = false; });
+    // With another game owed here, the pieces seen may be of either: neither is judged by them.
+    data.bonus->started.subscribe(*this, [this] {
+        bonusEnded_ = false;
+        if (owedHere().bonusGames > 1) owedHere().piecesUnseen = true;
+    });
     data.bonus->BonusFinished.subscribe(*this, [this](int) { endBonusGame(); });
 }
 
@@ -337,7 +341,7 @@ void Ledger::endBonusGame() {
     here.countedAt = -1;
     here.picksMissed = 0;
     here.piecesCome.clear();
-    here.piecesUnseen = false;
+    here.piecesUnseen = here.bonusGames > 0;
 }
 
 // A perfect bonus game counts its machine's goal once, in the frame that first shows its banner, however often the
