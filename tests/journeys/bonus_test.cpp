@@ -1,8 +1,11 @@
+#include <iterator>
 #include <limits>
+#include <set>
 #include <sstream>
 
 #include "slot/bonus/bonus.h"
 
+#include "platform/desktop/sqlite_store.h"
 #include "profile/scene_controller.h"
 #include "profile/user_data.h"
 #include "progression/chests/manager_chest.h"
@@ -94,6 +97,30 @@ protected:
             while (const auto point = aimAt(*pick)) {
                 game().touch(*point);
                 if (pick->touchesLeft() > 0) wait(0.13s);
+            }
+        }
+    }
+
+    // Quicker than playWell, a pick every 20 frames, until a timed game's clock has this much left.
+    void playWellUntil(Seconds left) {
+        const auto pause = [&](Seconds time) {
+            for (auto frames = std::lround(time.count() * SimulatedDevice::framesPerSecond);
+                 frames > 0 && bonus().timeLeft() > left; --frames) {
+                game().step();
+            }
+        };
+        while (bonus().timeLeft() > left) {
+            const Diamante* pick = nextTarget();
+            if (!pick) {
+                game().step();
+                continue;
+            }
+            pause(0.33s);
+            while (bonus().timeLeft() > left) {
+                const auto point = aimAt(*pick);
+                if (!point) break;
+                game().touch(*point);
+                if (pick->touchesLeft() > 0) pause(0.03s);
             }
         }
     }
@@ -460,6 +487,108 @@ TEST_P(EveryBonusGame, AGameClosedAfterItsPlayIsOverComesBackAsItsResult) {
         EXPECT_EQ(purse(), due);
     }
 }
+
+// A game whose pieces appear one by one, closed in its last seconds, is taken up with the pieces that it had brought,
+// those still on screen and its pace: the time left brings what it would have brought played through, and the game is
+// perfect only when every piece of the whole game, before and after the kill, was won. The pieces are counted as the
+// player sees them come; an Ocean game of three picks brings one every 0.55 s until 4.5 s before its end, 8 in all.
+struct LateKill {
+    std::string_view name;
+    Slots machine;
+    std::uint64_t seed;
+    Seconds stopsTouching, killed;  // before the end of the clock
+    bool perfect;
+    std::size_t pieces;         // that the whole game brings; 0 where its pace is random
+    bool storedBefore = false;  // as a store from before the spawner was kept holds it: the picks only
+
+    friend void PrintTo(const LateKill& kill, std::ostream* out) { *out << kill.name; }
+};
+
+constexpr LateKill lateKills[]{
+    // Every blowfish won, and none to come.
+    {"OceanAllWon", Slots::TheOcean, 93100, 0s, 4s, true, 8},
+    // The last barrels on their way.
+    {"PiratesLastBarrels", Slots::ThePirateSlot, 96100, 0s, 2.5s, true, 0},
+    // Three blowfish still to come.
+    {"OceanMoreToCome", Slots::TheOcean, 93101, 0s, 6s, true, 8},
+    // The last blowfish left to get away, killed as the clock stored runs out.
+    {"OceanLastGetAway", Slots::TheOcean, 96100, 6s, 0.3s, false, 8},
+    // An older store goes on after the last piece that it had done, at a pace begun anew: the one on screen comes
+    // again in the second that is left to bring pieces, and no other.
+    {"OceanStoredBeforeItsSpawner", Slots::TheOcean, 93101, 0s, 6s, true, 5, true},
+};
+
+class TimedGameKilledLate : public BonusGame, public testing::WithParamInterface<LateKill> {
+protected:
+    // Notes the pieces that have come, by their place in the pool, frame by frame.
+    void watchPieces() {
+        game().afterFrame = [this] {
+            if (!GameData::data || !bonus().theGame->activeSelf()) return;
+            for (std::size_t index = 0; index < bonus().diamantesGO.size(); ++index) {
+                if (bonus().diamantesGO[index]->object().activeSelf()) seen.insert(index);
+            }
+        };
+    }
+
+    std::set<std::size_t> seen;
+};
+
+TEST_P(TimedGameKilledLate, BringsWhatItsTimeLeftBringsAndIsJudgedByAllItsPieces) {
+    const LateKill& kill = GetParam();
+    if (kill.storedBefore) {
+        betweenRuns = [&] {
+            SqliteStore store(dataFolder());
+            const std::string key = keys::bonusInPlay(kill.machine);
+            const std::string game = std::get<std::string>(store.load().at(key));
+            ASSERT_NE(game.find(" spawned "), std::string::npos);
+            store.save({{key, game.substr(0, game.find(" spawned "))}});
+        };
+    }
+    const std::string shown = killedAfter([&](std::string& note) {
+        enter(kill.machine, {{keys::bonusOwed(kill.machine), 3}, {keys::featuresBet(kill.machine), 1}}, kill.seed);
+        due = purse();
+        tapWhenReady("StartBonusGame", 60s);
+        watchPicks();
+        watchPieces();
+        playWellUntil(std::max(kill.stopsTouching, kill.killed));
+        waitUntil([&] { return bonus().timeLeft() <= kill.killed; });
+        std::ostringstream out;
+        out << due.coins << ' ' << due.diamonds << ' ' << wins;
+        for (const std::size_t index : seen) out << ' ' << index;
+        note = out.str();
+    });
+    std::istringstream in(shown);
+    int wonBefore = 0;
+    in >> due.coins >> due.diamonds >> wonBefore;
+    seen = {std::istream_iterator<std::size_t>(in), std::istream_iterator<std::size_t>()};
+    EXPECT_EQ(purse(), due);
+    const int perfectBefore =
+        profile().slotGoals->progress(machineGoal::perfectBonus, profile().CurrentPageSlotGoals());
+
+    goTo(kill.machine);
+    watchPieces();
+    wins = 0;
+    // A game whose clock was stored as run out comes back as its result.
+    waitUntil([&] { return hasControl("StartBonusGame") || hasControl("FinishBonus") || hasText("PERFECT BONUS"); });
+    if (hasControl("StartBonusGame")) {
+        tap("StartBonusGame");
+        watchPicks();
+        if (kill.stopsTouching == 0s) playWell();
+    }
+    EXPECT_EQ(endsPerfectly(), kill.perfect);
+    if (kill.pieces > 0) {
+        EXPECT_EQ(seen.size(), kill.pieces);
+    }
+    if (kill.perfect) {
+        EXPECT_EQ(wonBefore + wins, static_cast<int>(seen.size()));
+    }
+    game().afterFrame = nullptr;
+    collect();
+    EXPECT_EQ(profile().slotGoals->progress(machineGoal::perfectBonus, profile().CurrentPageSlotGoals()),
+              perfectBefore + (kill.perfect ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(, TimedGameKilledLate, testing::ValuesIn(lateKills), testing::PrintToStringParamName());
 
 // A windmill stopped out of line uses up a pick and pays nothing, so a game with one is not perfect, also when it is
 // taken up again after a kill: it is judged against the picks granted, not the ones left.

@@ -5,6 +5,9 @@
 #include "progression/chests/characters_chest.h"
 #include "progression/chests/line_chest.h"
 #include "progression/chests/spin_chest.h"
+#include "progression/goals/slot_goals_data.h"
+#include "slot/bonus/bonus.h"
+#include "slot/game_data.h"
 #include "soak/player.h"
 #include "soak/trials.h"
 
@@ -203,6 +206,27 @@ const Deception deceptions[]{
      [](Sitting&) {},
      spinInFruits,
      "cut short after 2 picks"},
+    // The perfect bonus counted, and its banner shown, while blowfish that appeared are still to be won.
+    {"TimedGamePerfectWithPiecesLeft",
+     {.owed = {{Slots::TheOcean, {.bonusGames = 1}}}},
+     [](Sitting& sitting) {
+         Player player(sitting, 1);
+         player.machine = Slots::TheOcean;
+         player.playUntil(
+             "blowfish to win",
+             [&] {
+                 const Features& owed = sitting.books().owed.at(Slots::TheOcean);
+                 return owed.piecesCome.size() >= 3 && owed.picksMade < static_cast<int>(owed.piecesCome.size());
+             },
+             300s);
+     },
+     [](Sitting& sitting) {
+         GameData::data->bonus->perfectBonus->ActivePerfectBonus();
+         profile().slotGoals->SaveNewGoalDone(machineGoal::perfectBonus, profile().CurrentPageSlotGoals());
+         sitting.game().step();
+     },
+     "was counted perfect with",
+     {{keys::bonusOwed(Slots::TheOcean), 3}, {keys::featuresBet(Slots::TheOcean), 1}, {"currentLevelTheOcean", 5}}},
     {"ChallengeFreeGames",
      {.owed = {{Slots::FruitSlot, {.freeGames = 2}}}},
      [](Sitting&) {},

@@ -32,6 +32,7 @@ constexpr int longestWaitForAFeature = 600 * SimulatedDevice::framesPerSecond;
 constexpr int welcomeChestWithin = 5 * SimulatedDevice::framesPerSecond;
 // Reels that turn for about 3.3 s turn a spin begun with this much on the clock to 0:00.
 constexpr int lastSecondsAtMost = 4;
+constexpr int lastSecondsOfATimedGame = 60;  // in tenths
 
 enum class Moment {
     any,
@@ -65,8 +66,11 @@ enum class Moment {
     challengeRematch,
     challengeSpinTurning,
     challengeSpinLastSeconds,  // with at most `step` seconds on its clock, which its reels would turn to 0:00
+    // A timed bonus game in its last seconds, before its time is out: a drawn number of tenths of a second before.
+    // Every timed game that comes before the moment drawn is killed there too.
+    timedGameEnd,
 };
-constexpr int momentCount = 28;
+constexpr int momentCount = 29;
 constexpr int featureMoments = static_cast<int>(Moment::bonusGame);
 
 bool showsChest(std::string_view screen) {
@@ -82,7 +86,8 @@ bool challengeIn(ChallengeSeen::Stage stage, const Books& books) {
 }
 
 // `step`: of the spin chest, the awards on show; of a bought character chest, 1 once a card is picked; of a paid spin
-// of a challenge in its last seconds, the most seconds on its clock.
+// of a challenge in its last seconds, the most seconds on its clock; of a timed bonus game, the most tenths of a second
+// left on its clock.
 bool holds(Moment moment, int step, const Sitting& sitting) {
     const GameData* data = GameData::data.get();
     const Books& books = sitting.books();
@@ -158,6 +163,9 @@ bool holds(Moment moment, int step, const Sitting& sitting) {
         case Moment::spinChestAfterSaves:
             return showsChest(chestScreen::spin) && spinChestShown(books) > 0 &&
                    keys::chestsSaved.get() != books.dealt.spinChestsSaved;
+        case Moment::timedGameEnd:
+            return data && data->bonus->theGame->activeSelf() && data->bonus->timeLeft() > 0s &&
+                   data->bonus->timeLeft() <= Seconds(static_cast<float>(step) / 10);
         case Moment::doubleBonusHand:
             return data && showsChest(chestScreen::dobleBonus) &&
                    books.dealt.dobleBonusHands.contains(profile().currentSlot);
@@ -209,6 +217,9 @@ struct Doom {
     bool inAWrite;
     int fuse;      // bytes to be written, or tenths of a microsecond
     int step = 0;  // see `holds`
+    // Whatever it waits for, a timed bonus game that comes first is killed this many tenths of a second before its
+    // time is out.
+    int timedGameStep = lastSecondsOfATimedGame;
 
     long long wait() const { return moment >= Moment::bonusGame ? longestWaitForAFeature : longestWait; }
 
@@ -216,6 +227,9 @@ struct Doom {
 
     bool isDue(const Sitting& sitting) const {
         return sitting.frames() >= frame && (sitting.frames() > frame + wait() || holdsNow(sitting));
+    }
+    bool endsATimedGame(const Sitting& sitting) const {
+        return frame > 0 && holds(Moment::timedGameEnd, timedGameStep, sitting);
     }
 };
 
@@ -232,6 +246,7 @@ bool beginsBesideAStarChest(const PreferenceMap& stored) {
 // `starChest`: the first kill of a profile that begins beside such a chest waits for the bubble's show.
 Doom drawDoom(bool inAWrite, bool starChest, Random& random) {
     if (!inAWrite && random.range(0, 10) == 0) return {.fuse = random.range(1, 100000)};
+    const int timedGameStep = random.range(1, lastSecondsOfATimedGame + 1);
     // Half of the kills wait for a chest or a feature to come back from.
     auto moment = static_cast<Moment>(random.range(0, 2) == 0 ? random.range(featureMoments, momentCount)
                                                               : random.range(0, momentCount));
@@ -244,7 +259,9 @@ Doom drawDoom(bool inAWrite, bool starChest, Random& random) {
             .fuse = random.range(1, 20000),
             .step = moment == Moment::spinChest                  ? random.range(1, SpinChest::MaxAwards + 1)
                     : moment == Moment::challengeSpinLastSeconds ? random.range(1, lastSecondsAtMost + 1)
-                                                                 : random.range(0, 2)};
+                    : moment == Moment::timedGameEnd             ? timedGameStep
+                                                                 : random.range(0, 2),
+            .timedGameStep = timedGameStep};
 }
 
 [[noreturn]] void liveUntilKilled(const fs::path& data, const Launch& launch, const Books& books, const Doom& doom) {
@@ -260,6 +277,7 @@ Doom drawDoom(bool inAWrite, bool starChest, Random& random) {
         Sitting sitting(data, launch, unused, books);
         sitting.afterFrame = [&] {
             sharedPulse().frames = sitting.frames();
+            if (!doomed && doom.endsATimedGame(sitting)) setOff(Moment::timedGameEnd);
             if (!doomed && doom.isDue(sitting)) setOff(doom.holdsNow(sitting) ? doom.moment : Moment::any);
             if (sitting.frames() > doom.frame + 2 * doom.wait()) std::raise(SIGKILL);
         };
@@ -368,6 +386,7 @@ void playKilled(Age age, std::uint64_t seed, int times, Kills& kills, Coverage& 
         kills.afterAGamesPlay += moment == Moment::bonusPlayOver;
         kills.inASpinChestAfterSaves += moment == Moment::spinChestAfterSaves;
         kills.onADoubleBonusHand += moment == Moment::doubleBonusHand;
+        kills.inATimedGamesLastSeconds += moment == Moment::timedGameEnd;
 
         Sitting sitting(data.path(), launch, coverage, books);
         sitting.run([&] { Player(sitting, launch.seed).findWayOn(); });

@@ -178,6 +178,11 @@ void Ledger::audit() {
             if (spin) books_.spins[machine.slot] = {.multiplier = spin->multiplier, .free = spin->free};
         }
         if (const auto spin = SpinInPlay::of(profile().currentSlot, true)) challenges_.takeStoredSpin(spin->multiplier);
+        // Nor has it seen the pieces that a bonus game in play had brought.
+        for (const MachineRow& machine : machines) {
+            if (!prefs().getString(keys::bonusInPlay(machine.slot)).empty())
+                books_.owed[machine.slot].piecesUnseen = true;
+        }
     }
     if (fault_) throw Fault(*fault_);
     spinPoints_ = keys::spinPoints.get();
@@ -303,7 +308,11 @@ void Ledger::watchMachine() {
     for (const auto& pick : data.bonus->diamantesGO)
         pick->missed.subscribe(*this, [this] { ++owedHere().picksMissed; });
     // A bonus game cut short owes the picks that it has not made; its result, once on show, is owed as a whole.
-    data.bonus->started.subscribe(*this, [this] { bonusEnded_ = false; });
+    // With another game owed here, the pieces seen may be of either: neither is judged by them.
+    data.bonus->started.subscribe(*this, [this] {
+        bonusEnded_ = false;
+        if (owedHere().bonusGames > 1) owedHere().piecesUnseen = true;
+    });
     data.bonus->BonusFinished.subscribe(*this, [this](int) { endBonusGame(); });
 }
 
@@ -313,6 +322,11 @@ void Ledger::watchBonusGame() {
     const bool result = showsResult<BonusManager>(bonus.container.get());
     // A game taken up once its play was over shows its playfield and its result, and is never started again.
     if (!result && bonus.theGame->activeSelf()) bonusEnded_ = false;
+    if (!result && bonus.theGame->activeSelf() && rulesOf(bonus.thisGame).spawned) {
+        for (std::size_t index = 0; index < bonus.diamantesGO.size(); ++index) {
+            if (bonus.diamantesGO[index]->object().activeSelf()) owedHere().piecesCome.insert(index);
+        }
+    }
     if (result && !bonusEnded_) endBonusGame();
 }
 
@@ -320,10 +334,19 @@ void Ledger::watchBonusGame() {
 void Ledger::endBonusGame() {
     if (std::exchange(bonusEnded_, true)) return;
     Features& here = owedHere();
+    // One whose pieces appear one by one is perfect when every one that appeared, before and after any restart, was
+    // won.
+    if (GameData::data && rulesOf(GameData::data->bonus->thisGame).spawned && !here.piecesUnseen &&
+        !here.piecesCome.empty() && here.picksMade >= static_cast<int>(here.piecesCome.size()) && here.countedAt < 0) {
+        fail("a bonus game in " + std::string(nameOf(profile().currentSlot)) + " whose " +
+             std::to_string(here.piecesCome.size()) + " pieces were all won was not counted perfect");
+    }
     here.strikeOff(&Features::bonusGames, profile().challenges->playingChallenge);
     here.picksMade = 0;
     here.countedAt = -1;
     here.picksMissed = 0;
+    here.piecesCome.clear();
+    here.piecesUnseen = here.bonusGames > 0;
 }
 
 // A perfect bonus game counts its machine's goal once, in the frame that first shows its banner, however often the
@@ -352,6 +375,10 @@ void Ledger::auditPerfectBonuses() {
         } else if (owed.bonusGames > 0 && owed.picksMissed > 0) {
             fail("a bonus game in " + machine + " that was seen to stop " + std::to_string(owed.picksMissed) +
                  " windmills out of line was counted perfect");
+        } else if (owed.bonusGames > 0 && !owed.piecesUnseen &&
+                   owed.picksMade < static_cast<int>(owed.piecesCome.size())) {
+            fail("a bonus game in " + machine + " was counted perfect with " + std::to_string(owed.picksMade) +
+                 " of the " + std::to_string(owed.piecesCome.size()) + " pieces that appeared won");
         }
     }
 }

@@ -73,14 +73,16 @@ void report(const Coverage& coverage, const Tally& tally) {
                   << kills.onAPerfectBanner << " on a perfect-bonus banner, " << kills.afterAGamesPlay
                   << " between a bonus game's end and its result, " << kills.inASpinChestAfterSaves
                   << " in a spin chest after more chests were saved, " << kills.onADoubleBonusHand
-                  << " on a double-bonus chest's hand; of a challenge paid for, " << kills.afterAChallengesAccept
-                  << " after its accept, " << kills.inAChallengesIntroduction << " in its introduction, "
-                  << kills.withAChallengesClockRunning << " with its clock running, " << kills.inAChallengesLastSpin
-                  << " in its last spin, " << kills.onAChallengesResult << " on its result, " << kills.afterARematchsFee
-                  << " after a rematch's fee, " << kills.inAChallengesSpin << " in a paid spin of it, "
-                  << kills.inAChallengesSpinInItsLastSeconds << " in a paid spin of it in its last seconds; "
-                  << kills.challengeSpinsJudged << " spins of a challenge brought back judged on its clock, "
-                  << kills.lastSpinsJudged << " of them as its last spin\n";
+                  << " on a double-bonus chest's hand, " << kills.inATimedGamesLastSeconds
+                  << " in the last seconds of a timed bonus game; of a challenge paid for, "
+                  << kills.afterAChallengesAccept << " after its accept, " << kills.inAChallengesIntroduction
+                  << " in its introduction, " << kills.withAChallengesClockRunning << " with its clock running, "
+                  << kills.inAChallengesLastSpin << " in its last spin, " << kills.onAChallengesResult
+                  << " on its result, " << kills.afterARematchsFee << " after a rematch's fee, "
+                  << kills.inAChallengesSpin << " in a paid spin of it, " << kills.inAChallengesSpinInItsLastSeconds
+                  << " in a paid spin of it in its last seconds; " << kills.challengeSpinsJudged
+                  << " spins of a challenge brought back judged on its clock, " << kills.lastSpinsJudged
+                  << " of them as its last spin\n";
     }
     if (damages.total > 0) {
         std::cout << damages.total << " damages: " << damages.afterAClose << " after a close, " << damages.inTheLog

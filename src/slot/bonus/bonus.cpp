@@ -86,6 +86,11 @@ void Bonus::comeBackAsResult(const BonusInPlay& played) {
     TheGameFinished();
 }
 
+void Bonus::start() {
+    // The pieces that have appeared are owed a verdict that counts them, through any restart.
+    if (spawner) spawner->spawned.subscribe(*this, [this] { keepInPlay(clockKept_.pending() ? clockKeptEvery : 0s); });
+}
+
 void Bonus::LoadAndSpawn(std::string_view currentPath) {
     if (bonusManager) return;
     bonusManager = engine().load(currentPath, *container)->get<BonusManager>();
@@ -105,8 +110,8 @@ void Bonus::EmpezarBonus() {
     theGame->show();
     backgroundBonusGame->show();
     startedAt_ = gameTime();
-    keepInPlay();
     startTheme();
+    keepInPlay();
     if (rulesOf(thisGame).timed) keepTimeLeft();
     started.raise();
 }
@@ -126,6 +131,11 @@ void Bonus::configurePicks() {
         pick.object().setWorldPosition(
             spawner->pointOfSpawm[shownAgain++ % spawner->pointOfSpawm.size()]->worldPosition());
         pick.object().show();
+    }
+    // Those still to be won come back where they drifted.
+    if (!takenUp_->spawning) return;
+    for (const BonusInPlay::Adrift& piece : takenUp_->spawning->adrift) {
+        diamantesGO[static_cast<std::size_t>(piece.pick)]->takeUpAdrift(piece);
     }
 }
 
@@ -151,11 +161,35 @@ void Bonus::keepInPlay(Seconds ahead) const {
         played.millisecondsLeft = std::max(static_cast<int>(left * 1000), 0);
     }
     for (const auto& pick : diamantesGO) played.picks.push_back({pick->prize(), pick->state()});
+    if (spawner && phase_ == BonusInPlay::Phase::playing) played.spawning = spawning(ahead);
     OwedFeatures::keepBonusInPlay(profile().currentSlot, GameData::data->featureRecord(), played.text());
+}
+
+// As the spawner will stand `ahead` from now, as the clock is stored: what the time left brings comes.
+BonusInPlay::Spawning Bonus::spawning(Seconds ahead) const {
+    BonusInPlay::Spawning spawning{
+        .count = spawner->count(),
+        .nextInMilliseconds = static_cast<int>(std::lround((spawner->nextIn() - ahead).count() * 1000))};
+    for (int index = 0; index < spawning.count; ++index) {
+        const Diamante& piece = *diamantesGO[static_cast<std::size_t>(index)];
+        if (piece.done() || !piece.object().activeSelf()) continue;
+        const MoveBarril* drift = piece.object().get<MoveBarril>();
+        spawning.adrift.push_back({.pick = index,
+                                   .x = static_cast<int>(std::lround(piece.object().position.x)),
+                                   .y = static_cast<int>(std::lround(piece.object().position.y)),
+                                   .touchesLeft = piece.touchesLeft(),
+                                   .speed = drift ? drift->speed() : 0});
+    }
+    return spawning;
 }
 
 Seconds Bonus::playTime() const {
     return timePerPick * m_CantidadDeToques + (thisGame == Pirate ? lastBarrelsTime : 0s);
+}
+
+Seconds Bonus::timeLeft() const {
+    if (phase_ != BonusInPlay::Phase::playing || !rulesOf(thisGame).timed) return 0s;
+    return std::max(length_ - Seconds(static_cast<float>(gameTime() - startedAt_)), Seconds{});
 }
 
 void Bonus::startTheme() {
@@ -169,16 +203,14 @@ void Bonus::startTheme() {
             break;
         case Pirate:
             host().BonusThePirateExplication();
-            spawner->StartSpawn();
-            after(std::max<Seconds>(length_ - lastBarrelsTime, 0s), [this] { stopSpawning(); });
+            startSpawning(lastBarrelsTime);
             for (const auto& [picks, speed] : pirateSandSpeeds) {
                 if (picks == m_CantidadDeToques) watchEgypt->SetVelocityAnimation(speed);
             }
             break;
         case Ocean:
             host().BonusTheOceanSlotExplication();
-            spawner->StartSpawn();
-            after(std::max<Seconds>(length_ - lastBlowfishTime, 0s), [this] { stopSpawning(); });
+            startSpawning(lastBlowfishTime);
             break;
         case SugarBariloche:
             host().BonusSugarBarilocheSlotExplication();
@@ -193,6 +225,27 @@ void Bonus::sayPicksLeft() const {
     } else {
         host().BonusParisSlotExplication(m_CantidadDeToques);
     }
+}
+
+// Until `lastTime` before the end. A game taken up again goes on from where its spawner stood, and one taken up after
+// that moment has brought all that it brings.
+void Bonus::startSpawning(Seconds lastTime) {
+    const Seconds spawningLeft = length_ - lastTime;
+    if (!takenUp_) {
+        spawner->StartSpawn();
+    } else if (takenUp_->spawning) {
+        spawner->takeUp(takenUp_->spawning->count,
+                        Seconds(static_cast<float>(takenUp_->spawning->nextInMilliseconds) / 1000.f), spawningLeft);
+    } else {
+        spawner->takeUp(takenUp_->spawned(), std::nullopt, spawningLeft);
+    }
+    if (spawningLeft > 0s) {
+        after(spawningLeft, [this] { stopSpawning(); });
+        return;
+    }
+    // The ship sails once the playfield has been set for the game.
+    spawner->StopSpawn();
+    after(0s, [this] { spawningEnded.raise(); });
 }
 
 void Bonus::stopSpawning() {

@@ -44,9 +44,13 @@ public:
     void takeUpBonus(const BonusInPlay& played);
     // Of the timed game that is being played.
     Seconds playTime() const;
+    // Of the timed game under way, until its clock runs out.
+    Seconds timeLeft() const;
     // A pick was won; a windmill stopped out of line reports three zeros.
     void CargoPremios(int money, int stars, int diamonds);
     void AddExtraAwardDobleBonus(int moneyExtra, int diamantExtra, int starExtra);
+
+    void start() override;
 
 private:
     void LoadAndSpawn(std::string_view currentPath);
@@ -54,7 +58,9 @@ private:
     void ConfiguroLosPremiosQueVanAPagar();  // hides the prizes
     void startTheme();
     void sayPicksLeft() const;
+    void startSpawning(Seconds lastTime);
     void stopSpawning();
+    BonusInPlay::Spawning spawning(Seconds ahead) const;
     void timeOut();
     void endPlay();
     void comeBackAsResult(const BonusInPlay& played);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <istream>
 #include <sstream>
 #include <string_view>
 
@@ -22,6 +24,34 @@ bool possible(const Prize& prize, const BonusRules& rules, int stake) {
 
 // The words that follow the picks for a game whose play is over; none for one that goes on.
 constexpr std::array<std::string_view, 4> phaseWords{"", "over", "perfect", "judged"};
+// And for one that goes on, where its pieces appear one by one.
+constexpr std::string_view spawningWord = "spawned";
+// No piece waits longer for the next, and none stands further out than this.
+constexpr int longestSpawnWait = 1000, farthest = 4000, fastestDrift = 10;
+
+// The pieces that have appeared are the first of the pool, and those on screen are among them and still to be won.
+std::optional<BonusInPlay::Spawning> readSpawning(std::istream& in, const std::vector<BonusInPlay::Hidden>& picks) {
+    BonusInPlay::Spawning spawning;
+    std::size_t adrift = 0;
+    if (!(in >> spawning.count >> spawning.nextInMilliseconds >> adrift) || adrift > picks.size()) return std::nullopt;
+    const auto lastDone = std::ranges::find_if(picks.rbegin(), picks.rend(), [](const BonusInPlay::Hidden& pick) {
+        return pick.state != BonusInPlay::Pick::open;
+    });
+    spawning.count =
+        std::clamp(spawning.count, static_cast<int>(picks.rend() - lastDone), static_cast<int>(picks.size()));
+    spawning.nextInMilliseconds = std::min(spawning.nextInMilliseconds, longestSpawnWait);
+    for (std::size_t index = 0; index < adrift; ++index) {
+        BonusInPlay::Adrift piece;
+        if (!(in >> piece.pick >> piece.x >> piece.y >> piece.touchesLeft >> piece.speed)) return std::nullopt;
+        if (piece.pick < 0 || piece.pick >= spawning.count ||
+            picks[static_cast<std::size_t>(piece.pick)].state != BonusInPlay::Pick::open ||
+            std::abs(piece.x) > farthest || std::abs(piece.y) > farthest) {
+            return std::nullopt;
+        }
+        spawning.adrift.push_back(piece);
+    }
+    return spawning;
+}
 
 }  // namespace
 
@@ -35,7 +65,15 @@ bool BonusInPlay::perfect(PocketsGames game) const {
     const BonusRules rules = rulesOf(game);
     if (rules.perfectCount > 0) return wins == rules.perfectCount;
     // Every pick granted (or, where they appear one by one, every one that appeared) was won.
+    if (rules.spawned) return wins == spawned();
     return wins == donePicks() + (rules.timed ? 0 : picksLeft);
+}
+
+int BonusInPlay::spawned() const {
+    if (spawning) return spawning->count;
+    const auto lastDone =
+        std::ranges::find_if(picks.rbegin(), picks.rend(), [](const Hidden& pick) { return pick.state != Pick::open; });
+    return static_cast<int>(picks.rend() - lastDone);
 }
 
 Prize BonusInPlay::shown() const {
@@ -60,7 +98,16 @@ std::string BonusInPlay::text() const {
         out << ' ' << pick.prize.coins << ' ' << pick.prize.stars << ' ' << pick.prize.diamonds << ' '
             << static_cast<int>(pick.state);
     }
-    if (phase != Phase::playing) out << ' ' << phaseWords[static_cast<std::size_t>(phase)];
+    if (phase != Phase::playing) {
+        out << ' ' << phaseWords[static_cast<std::size_t>(phase)];
+    } else if (spawning) {
+        out << ' ' << spawningWord << ' ' << spawning->count << ' ' << spawning->nextInMilliseconds << ' '
+            << spawning->adrift.size();
+        for (const Adrift& piece : spawning->adrift) {
+            out << ' ' << piece.pick << ' ' << piece.x << ' ' << piece.y << ' ' << piece.touchesLeft << ' '
+                << piece.speed;
+        }
+    }
     return out.str();
 }
 
@@ -83,15 +130,27 @@ std::optional<BonusInPlay> BonusInPlay::read(std::string_view text, PocketsGames
     }
     std::string rest;
     if (in >> rest) {
-        const auto word = std::ranges::find(phaseWords, rest);
-        if (rest.empty() || word == phaseWords.end()) return std::nullopt;
-        played.phase = static_cast<Phase>(word - phaseWords.begin());
+        if (rest == spawningWord) {
+            if (!rules.spawned) return std::nullopt;
+            played.spawning = readSpawning(in, played.picks);
+            if (!played.spawning) return std::nullopt;
+        } else {
+            const auto word = std::ranges::find(phaseWords, rest);
+            if (rest.empty() || word == phaseWords.end()) return std::nullopt;
+            played.phase = static_cast<Phase>(word - phaseWords.begin());
+        }
         if (in >> rest) return std::nullopt;
     }
     const int done = static_cast<int>(pickCount) - played.openPicks();
     played.wins = std::clamp(played.wins, 0, done);
     played.picksLeft = std::clamp(played.picksLeft, 0, rules.timed ? static_cast<int>(pickCount) : played.openPicks());
     played.millisecondsLeft = rules.timed ? std::clamp(played.millisecondsLeft, 0, mostMilliseconds(pickCount)) : 0;
+    if (played.spawning) {
+        for (Adrift& piece : played.spawning->adrift) {
+            piece.touchesLeft = std::clamp(piece.touchesLeft, 1, std::max(rules.touches.high - 1, 1));
+            piece.speed = std::clamp(piece.speed, 0, fastestDrift);
+        }
+    }
     return played;
 }
 

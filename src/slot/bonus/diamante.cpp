@@ -89,6 +89,22 @@ void Diamante::takeUp(BonusInPlay::Pick state) {
     showPrize();
 }
 
+void Diamante::takeUpAdrift(const BonusInPlay::Adrift& piece) {
+    object().position.x = static_cast<float>(piece.x);
+    object().position.y = static_cast<float>(piece.y);
+    touchALotOfTimes = piece.touchesLeft;
+    if (status[0]) {
+        if (touchALotOfTimes <= tercie) {
+            mySpriteRender->picture = status[2];
+        } else if (touchALotOfTimes <= midle) {
+            mySpriteRender->picture = status[1];
+        }
+    }
+    if (auto* drift = object().get<MoveBarril>(); drift && piece.speed > 0) drift->keepSpeed(piece.speed);
+    readied.raise();
+    object().show();
+}
+
 void Diamante::showPrize() {
     diamanteSeleccionado->show();
     if (accesory) accesory->hide();

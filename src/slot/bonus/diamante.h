@@ -46,6 +46,8 @@ public:
     BonusInPlay::Pick state() const;
     // Shows the pick as a game left in the middle had left it, without reporting its prize again.
     void takeUp(BonusInPlay::Pick state);
+    // Puts a piece that had appeared back on screen, drifting as it was, with the touches that it still needs.
+    void takeUpAdrift(const BonusInPlay::Adrift& piece);
 
     void onContactEnter(Object& other) override;
 

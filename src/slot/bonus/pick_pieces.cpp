@@ -7,7 +7,12 @@
 namespace vellorin {
 
 void MoveBarril::start() {
-    velocity = static_cast<float>(ocean ? randomRange(1, 3) : randomRange(4, 8));
+    if (!kept_) velocity = static_cast<float>(ocean ? randomRange(1, 3) : randomRange(4, 8));
+}
+
+void MoveBarril::keepSpeed(int speed) {
+    velocity = static_cast<float>(speed);
+    kept_ = true;
 }
 
 void MoveBarril::update() {

@@ -14,8 +14,13 @@ public:
     void start() override;
     void update() override;
 
+    int speed() const { return static_cast<int>(velocity); }
+    // The speed that the piece had before the game was closed, instead of a new one.
+    void keepSpeed(int speed);
+
 private:
     float velocity = 0;  // world units a second
+    bool kept_ = false;
 };
 
 // Turns a windmill's sails ("aspas").

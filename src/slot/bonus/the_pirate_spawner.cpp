@@ -1,5 +1,6 @@
 #include "slot/bonus/the_pirate_spawner.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/engine.h"
@@ -9,6 +10,20 @@ namespace vellorin {
 void ThePirateSpawner::StartSpawn() {
     enable();
     chooseInterval();
+}
+
+void ThePirateSpawner::takeUp(int count, std::optional<Seconds> nextIn, Seconds spawningLeft) {
+    StartSpawn();
+    current = std::min(static_cast<std::size_t>(std::max(count, 0)), barrils.size());
+    acumulativeTime = 0s;
+    if (!nextIn) return;
+    timeToSpawnNow = *nextIn;
+    while (timeToSpawnNow <= 0s && timeToSpawnNow < spawningLeft && current < barrils.size()) {
+        const Seconds overdue = timeToSpawnNow;
+        chooseInterval();
+        timeToSpawnNow += overdue;
+        Spawn();
+    }
 }
 
 void ThePirateSpawner::StopSpawn() {
@@ -26,13 +41,12 @@ void ThePirateSpawner::update() {
 }
 
 void ThePirateSpawner::Spawn() {
-    // The picks that a game taken up again had done before are gone.
-    while (current < barrils.size() && barrils[current]->done()) ++current;
     if (current == barrils.size()) return;
     const auto point = static_cast<std::size_t>(randomRange(0, static_cast<int>(pointOfSpawm.size())));
     Object& pick = barrils[current++]->object();
     pick.setWorldPosition(pointOfSpawm[point]->worldPosition());
     pick.show();
+    spawned.raise();
 }
 
 void ThePirateSpawner::chooseInterval() {
