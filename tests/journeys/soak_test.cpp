@@ -5,6 +5,7 @@
 #include "progression/chests/characters_chest.h"
 #include "progression/chests/line_chest.h"
 #include "progression/chests/spin_chest.h"
+#include "progression/chests/spin_points.h"
 #include "soak/player.h"
 #include "soak/trials.h"
 
@@ -238,6 +239,15 @@ const Deception deceptions[]{
      },
      [](Sitting& sitting) { sitting.tap("Collect"); },
      "where the MAX chests collected have built path entry 0, stars {0}"},
+    // A MAX chest of the first stage collected when the only chests saved are those that a spin chest shown stands for.
+    {"MaxChestOfChestsSpokenFor",
+     {.dealt = {.spinChestsSaved = 2, .spinChestShown = true, .maxChest = MaxChestFill{}}},
+     [](Sitting& sitting) {
+         ManagerChest::instance->PayChest(Chests::MaxChest1, settleMaxChest);
+         reach(sitting, "Collect");
+     },
+     [](Sitting& sitting) { sitting.tap("Collect"); },
+     "a MAX chest of 3 was collected with 0 chests saved toward it"},
     // A newcomer past the spin at which the introduction comes of itself.
     {"IntroductionPutOff",
      {.introductionOwed = true},
