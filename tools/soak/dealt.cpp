@@ -1,5 +1,7 @@
 #include "soak/dealt.h"
 
+#include <sstream>
+
 #include "platform/touch.h"
 #include "profile/keys.h"
 #include "profile/user_data.h"
@@ -56,14 +58,24 @@ int storedCount(const StoredInt& key) {
     return std::clamp(key.get(), 0, 99);
 }
 
-// The chests that a spin chest kept unpaid stands for, by its record: its last field, or in a record from before that
-// was kept, all the chests saved.
+// The chests that a spin chest kept unpaid stands for, by its record "stars|coins|diamonds|card|chests", if it is one
+// that the chest could have dealt. Any other is taken as none, which counts the most toward the MAX chest.
 std::optional<int> keptSpinChest(int saved) {
-    const std::string record = prefs().getString(keys::spinChestDealt.key);
-    if (record.empty()) return std::nullopt;
-    const auto fields = std::ranges::count(record, '|') + 1;
-    if (fields != 5) return std::max(saved, 1);
-    return std::clamp(std::atoi(record.substr(record.rfind('|') + 1).c_str()), 0, 99);
+    std::istringstream record(prefs().getString(keys::spinChestDealt.key));
+    std::array<std::string, 5> fields;
+    for (std::string& field : fields) std::getline(record, field, '|');
+    const auto number = [](const std::string& field, int fewest, int most) {
+        const bool digits = !field.empty() && field.size() < 5 &&
+                            std::ranges::all_of(field, [](char digit) { return digit >= '0' && digit <= '9'; });
+        const int value = digits ? std::stoi(field) : -1;
+        return value >= fewest && value <= most ? std::optional(value) : std::nullopt;
+    };
+    const auto chests = number(fields[4], 1, std::max(saved, 1));
+    if (!record.eof() || !number(fields[0], 2, 5) || !number(fields[1], 250, 1000) || !number(fields[2], 2, 7) ||
+        !profile().GetCardFromAllCharacters(fields[3]) || !chests) {
+        return std::nullopt;
+    }
+    return chests;
 }
 
 // What a profile that the ledger has not watched holds toward the MAX chest: the chests saved, and a full bar in its
