@@ -3,6 +3,7 @@
 
 #include "profile/manager_sounds.h"
 #include "progression/chests/bubble_stars.h"
+#include "progression/chests/dealt_chests.h"
 
 namespace vellorin {
 
@@ -47,7 +48,8 @@ void emptyOverfullBars() {
 // - diamonds owed: a pick draws at most 4 and the chest at most 74 (40 to 74): 60 x 4 + 74 = 314.
 // - stars owed: a pick pays none and the chest at most 9 (5 to 9): 9.
 // - saved spin chests: the largest MAX chest holds 10, and collecting the full bar after it counts one more, 11. A MAX
-//   chest larger than 10 is cut to 10 with them, or the chests saved could never fill it.
+//   chest larger than 10 is cut to 10 with them, or the chests saved could never fill it. A spin chest shown and not
+//   collected holds on to the chests that it stands for, at most 11, and as many again may be saved after it.
 // - the MAX chest's stage: the last is 4, the million chest, which is reached with a size of 10.
 // - the million chest's prize starts at 100,000 and grows only when a bubble pays, by that bubble's raise, in the
 //   frame that counts the bubble's pay: 100,000 + 25,000 A + 50,000 B + 100,000 C, with A, B and C the stored counts.
@@ -75,7 +77,7 @@ void cutToWhatPlayCanOweOrBuild() {
     cut(keys::coinsOwed, coinsOwed);
     cut(keys::diamondsOwed, diamondsOwed);
     cut(keys::starsOwed, starsOwed);
-    cut(keys::chestsSaved, chestsSaved);
+    cut(keys::chestsSaved, chestsSaved + std::min(dealt::spinChestMultiplier(), chestsSaved));
     cut(keys::maxChestMaximum, lastMaxChestSize);
     if (keys::maxChestStage.get() > lastMaxChestStage) {
         keys::maxChestStage.set(lastMaxChestStage);

@@ -229,6 +229,155 @@ TEST_F(ChestsDealtOnce, AChestSavedAfterAKillOnASpinChestWaitsForTheNext) {
     EXPECT_FALSE(hasControl("PayChestSpin"));
 }
 
+// A veteran with one chest saved sends a full bar to the lobby, where the spin chest stands for two: the first touch
+// shows twice the stars of one. Those two are spoken for from the frame that the chest is shown, so after a kill on it
+// the next full bar counts toward the MAX chest of the first stage, which holds 3, from none, as it does played
+// through: it offers Save or Collect, and no MAX chest pays its 25,000.
+TEST_F(ChestsDealtOnce, TheChestsOfAShownSpinChestCountOnceTowardTheMax) {
+    const auto showAChestOfTwo = [&](int touches) {
+        arriveAsVeteran({{"spinPoints", 25}, {"countChestSaved", 1}, {"MaxChestDesbloqueado", 1}});
+        enterFruits();
+        tapWhenReady("B_GoToCollect");
+        tapWhenReady("PayChestSpin");
+        return revealChest(touches);
+    };
+    // The summary lists what the two chests pay together, each amount twice a draw for one, and the card twice.
+    const auto collectTwo = [&](const Holdings& unpaid, const std::string& summary) {
+        const Holdings listed = summaryOf(summary);
+        EXPECT_THAT(summary, StartsWith("+" + std::to_string(listed.stars) + " "));
+        const auto twiceADraw = [](int fewest, int most) {
+            return testing::AllOf(testing::Ge(2 * fewest), testing::Le(2 * most),
+                                  testing::ResultOf([](int amount) { return amount % 2; }, 0));
+        };
+        EXPECT_THAT(listed.stars, twiceADraw(3, 5));
+        EXPECT_THAT(listed.coins, twiceADraw(250, 1000));
+        EXPECT_THAT(listed.diamonds, twiceADraw(2, 7));
+        Holdings expected = unpaid;
+        expected.stars += listed.stars;
+        expected.coins += listed.coins;
+        expected.diamonds += listed.diamonds;
+        expected.levels.at(cardOnShow()) += 2;
+        tap("Collect");
+        wait(1s);
+        EXPECT_EQ(held(), expected);
+    };
+    // The next bar, filled by a spin, is saved; nothing is paid for it.
+    const auto saveTheNextBar = [&](int savedBefore) {
+        profile().SetSpinPoints(24);
+        const int coins = storedInt("money");
+        enterFruits();
+        tapWhenReady("B_Spin");
+        waitUntil([&] { return hasControl("B_SaveChest") || hasControl("B_Collect"); }, 60s);
+        wait(1s);
+        EXPECT_FALSE(hasControl("B_Collect")) << screen();
+        EXPECT_TRUE(hasControl("B_GoToCollect"));
+        EXPECT_TRUE(hasText("0/3"));
+        EXPECT_EQ(storedInt("countChestSaved"), savedBefore);
+        tapWhenReady("B_SaveChest");
+        wait(1s);
+        EXPECT_EQ(storedInt("countChestSaved"), savedBefore + 1);
+        EXPECT_EQ(storedInt("MaxChestDesbloqueado"), 1);
+        tapWhenReady("B_backScene");
+        waitUntil([&] { return game().scene() == 0; });
+        // The spin's stake and what it won, but no MAX chest.
+        EXPECT_LT(std::abs(storedInt("money") - coins), 25000);
+    };
+    // Then the lobby's next chest is the one saved, for one chest.
+    const auto collectTheOneSaved = [&] {
+        const Holdings unpaid = held();
+        tapWhenReady("PayChestSpin");
+        const std::string next = revealChest(5);
+        const Holdings listed = summaryOf(next);
+        EXPECT_THAT(listed.stars, testing::AllOf(testing::Ge(3), testing::Le(5)));
+        tap("Collect");
+        wait(1s);
+        EXPECT_EQ(held().coins, unpaid.coins + listed.coins);
+        EXPECT_EQ(storedInt("countChestSaved"), 0);
+        EXPECT_EQ(storedInt("MaxChestDesbloqueado"), 1);
+        EXPECT_FALSE(hasControl("PayChestSpin"));
+    };
+
+    {
+        SCOPED_TRACE("played through");
+        showAChestOfTwo(0);
+        const Holdings unpaid = held();
+        collectTwo(unpaid, revealChest(5));
+        EXPECT_EQ(storedInt("countChestSaved"), 0);
+        saveTheNextBar(0);
+        collectTheOneSaved();
+    }
+    {
+        SCOPED_TRACE("killed at the chest's second touch");
+        const std::string shown = killedAfter([&](std::string& note) {
+            note = showAChestOfTwo(2);
+            wait(0.5s);
+        });
+        EXPECT_EQ(storedInt("countChestSaved"), 2);
+        saveTheNextBar(2);
+        const Holdings unpaid = held();
+        tapWhenReady("PayChestSpin");
+        const std::string again = revealChest(5);
+        EXPECT_THAT(again, StartsWith(shown));
+        collectTwo(unpaid, again);
+        EXPECT_EQ(storedInt("countChestSaved"), 1);
+        collectTheOneSaved();
+    }
+}
+
+// The MAX chest of the third stage, which holds 10, filled by chests saved after a kill on a spin chest of two, pays
+// its 100,000 once. Its ten chests then wait in the lobby behind the chest shown, and are paid as the next spin chest,
+// never as a MAX chest of the top stage, which also holds 10.
+TEST_F(ChestsDealtOnce, AMaxChestFilledAfterAKillOnASpinChestPaysOnce) {
+    const std::string shown = killedAfter([&](std::string& note) {
+        arriveAsVeteran(
+            {{"spinPoints", 25}, {"countChestSaved", 1}, {"MaxChestDesbloqueado", 3}, {"MaxChestMaximum", 10}});
+        enterFruits();
+        tapWhenReady("B_GoToCollect");
+        tapWhenReady("PayChestSpin");
+        note = revealChest(2);
+        wait(0.5s);
+    });
+    // Nine saved since, as nine full bars would have; the tenth, filled by a spin, fills the MAX chest.
+    profile().SetCountChestSaved(2 + 9);
+    profile().SetSpinPoints(24);
+    enterFruits();
+    tapWhenReady("B_Spin");
+    waitUntil([&] { return hasControl("B_Collect"); }, 60s);
+    wait(3s);
+    const int beforeMax = storedInt("money");
+    tap("B_Collect");
+    collectChest();
+    wait(5s);
+    EXPECT_EQ(storedInt("money"), beforeMax + 100000);
+    EXPECT_EQ(storedInt("MaxChestDesbloqueado"), 4);
+    EXPECT_EQ(storedInt("countChestSaved"), 12);
+    restart();
+    EXPECT_EQ(storedInt("countChestSaved"), 12);
+
+    const Holdings unpaid = held();
+    tapWhenReady("PayChestSpin");
+    const std::string again = revealChest(5);
+    EXPECT_THAT(again, StartsWith(shown));
+    const Holdings two = summaryOf(again);
+    tap("Collect");
+    wait(1s);
+    EXPECT_EQ(storedInt("money"), unpaid.coins + two.coins);
+    EXPECT_EQ(storedInt("countChestSaved"), 10);
+
+    tapWhenReady("PayChestSpin");
+    const std::string ten = revealChest(5);
+    const Holdings all = summaryOf(ten);
+    // Ten chests: the stars of ten draws for one.
+    EXPECT_THAT(all.stars, testing::AllOf(testing::Ge(30), testing::Le(50)));
+    EXPECT_EQ(all.stars % 10, 0);
+    tap("Collect");
+    wait(1s);
+    EXPECT_EQ(storedInt("money"), unpaid.coins + two.coins + all.coins);
+    EXPECT_EQ(storedInt("countChestSaved"), 0);
+    EXPECT_EQ(storedInt("MaxChestDesbloqueado"), 4);
+    EXPECT_FALSE(hasControl("PayChestSpin")) << screen();
+}
+
 // The lines bar's first chest, in Fruits with four pearls and three lines to add: the line bought fills the bar.
 TEST_F(ChestsDealtOnce, ALineChestKilledBeforeItsCollectPaysTheDiamondsItShowed) {
     for (const Seconds settle : {Seconds(0), Seconds(0.5), Seconds(3)}) {
@@ -434,8 +583,10 @@ TEST_F(ChestsDealtOnce, ADamagedRecordIsDealtAfreshAndNeverRaised) {
         const char* stored;
         const char* shows;  // empty: any fresh deal
     };
-    constexpr std::array<Record, 8> spinChests{{
+    constexpr std::array<Record, 10> spinChests{{
         {"4|597|4|Kit", "+4 +597 +4 Kit "},
+        {"4|597|4|Kit|1", "+4 +597 +4 Kit "},
+        {"4|597|4|Kit|3", ""},  // for three chests, where none is saved
         {"4|99999|4|Kit", ""},
         {"9|597|4|Kit", ""},
         {"4|597|-3|Kit", ""},

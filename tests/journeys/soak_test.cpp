@@ -5,6 +5,7 @@
 #include "progression/chests/characters_chest.h"
 #include "progression/chests/line_chest.h"
 #include "progression/chests/spin_chest.h"
+#include "progression/chests/spin_points.h"
 #include "progression/goals/slot_goals_data.h"
 #include "slot/bonus/bonus.h"
 #include "slot/game_data.h"
@@ -262,6 +263,31 @@ const Deception deceptions[]{
      },
      [](Sitting& sitting) { sitting.tap("Collect"); },
      "where the MAX chests collected have built path entry 0, stars {0}"},
+    // A MAX chest of the first stage collected when the only chests saved are those that a spin chest shown stands for.
+    {"MaxChestOfChestsSpokenFor",
+     {.dealt = {.spinChestsSaved = 2, .spinChestShown = true, .maxChest = MaxChestFill{}}},
+     [](Sitting& sitting) {
+         ManagerChest::instance->PayChest(Chests::MaxChest1, settleMaxChest);
+         reach(sitting, "Collect");
+     },
+     [](Sitting& sitting) { sitting.tap("Collect"); },
+     "a MAX chest of 3 was collected with 0 chests saved toward it"},
+    // The same, read from a store that the ledger has not watched: of the chests saved and the full bar, those that
+    // the spin chest kept stands for count toward no MAX chest.
+    {"MaxChestOfChestsSpokenForInTheStore",
+     {},
+     [](Sitting& sitting) {
+         ManagerChest::instance->PayChest(Chests::MaxChest1, settleMaxChest);
+         reach(sitting, "Collect");
+     },
+     [](Sitting& sitting) { sitting.tap("Collect"); },
+     "a MAX chest of 3 was collected with 1 chests saved toward it",
+     {{"spinChestDealt", "4|500|4|Kit|2"},
+      {"countChestSaved", 2},
+      {"spinPoints", 25},
+      {"OnlyGoToCollect", 0},
+      {"MaxChestDesbloqueado", 1},
+      {"MaxChestMaximum", 3}}},
     // A newcomer past the spin at which the introduction comes of itself.
     {"IntroductionPutOff",
      {.introductionOwed = true},

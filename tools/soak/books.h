@@ -53,11 +53,23 @@ struct Features {
     }
 };
 
+// The MAX chest as the full bars have filled it. A spin chest shown stands for the chests saved until then, first
+// those of a MAX chest collected, and from that frame they no longer count toward the MAX chest.
+struct MaxChestFill {
+    int toward = 0;  // chests of full bars that no spin chest shown stands for and no MAX chest collected has held
+    int held = 0;    // of the MAX chests collected, left for the next spin chest
+    int size = 3;    // the chests that the next MAX chest holds
+
+    friend bool operator==(const MaxChestFill&, const MaxChestFill&) = default;
+};
+
 // What the chests on show have dealt, which is owed as shown until their collect, through any restart.
 struct Dealt {
     std::map<std::string, std::string> spinAwards;  // the amount that each touch of the spin chest showed, by its title
     std::string spinCard;                           // empty until it shows
     int spinChestsSaved = 0;                        // the chests that it stood for when it was dealt
+    bool spinChestShown = false;                    // from its first frame on screen to its collect
+    std::optional<MaxChestFill> maxChest;           // empty until the store is first read
     std::map<Slots, long long> lineChests;          // the diamonds on show, by machine
     std::map<std::string, std::vector<std::string>> hands;  // the cards of a character chest, by its kind
     std::map<std::string, std::string> picks;               // the card picked, by the kind of chest

@@ -33,8 +33,8 @@ constexpr int longestLife = 240 * SimulatedDevice::framesPerSecond;
 // The most that play can owe or build, as the rules give it, at the top bet of x100, a stake of 5,000: a spin of 27
 // lines of five wilds (500) and 15 free spins; a bonus game of at most 60 pick objects, each at most 8 stakes or 4
 // diamonds; its double-bonus chest's one card, at most 14 stakes, 74 diamonds or 9 stars; the largest MAX chest and one
-// more; the million chest, whose prize starts at 100,000 and grows by 25,000, 50,000 or 100,000 when bubble A, B or C
-// pays.
+// more, and beside them those that a spin chest shown and not collected stands for, at most as many again; the million
+// chest, whose prize starts at 100,000 and grows by 25,000, 50,000 or 100,000 when bubble A, B or C pays.
 constexpr int mostCoinsOwed = 16 * 27 * 500 * 100 + 60 * 8 * 5000 + 14 * 5000, mostDiamondsOwed = 60 * 4 + 74,
               mostStarsOwed = 9;
 constexpr int mostChestsSaved = 11, lastMaxChestStage = 4;
@@ -331,7 +331,14 @@ void playDamaged(Age age, std::uint64_t seed, Damages& damages, Coverage& covera
             throw Fault("the game paid " + std::to_string(paid) + " " + balance + " owed after " + what);
         }
     }
-    if (intIn(awake, "countChestSaved") > mostChestsSaved)
+    // The spin chest's record ends with the chests that it stands for.
+    const auto spinChest = awake.find("spinChestDealt");
+    const std::string record = spinChest != awake.end() && std::holds_alternative<std::string>(spinChest->second)
+                                   ? std::get<std::string>(spinChest->second)
+                                   : std::string();
+    const int standsFor =
+        std::ranges::count(record, '|') == 4 ? std::atoi(record.substr(record.rfind('|') + 1).c_str()) : 0;
+    if (intIn(awake, "countChestSaved") > mostChestsSaved + std::clamp(standsFor, 0, mostChestsSaved))
         throw Fault("more chests are saved than can be after " + what);
     if (intIn(awake, "MaxChestDesbloqueado") > lastMaxChestStage) {
         throw Fault("the MAX chest is beyond its last stage after " + what);

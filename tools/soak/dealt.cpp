@@ -1,11 +1,14 @@
 #include "soak/dealt.h"
 
+#include <sstream>
+
 #include "platform/touch.h"
 #include "profile/keys.h"
 #include "profile/user_data.h"
 #include "progression/chests/characters_chest.h"
 #include "progression/chests/line_chest.h"
 #include "progression/chests/manager_chest.h"
+#include "progression/chests/simple_chest.h"
 #include "progression/chests/spin_chest.h"
 #include "slot/game_data.h"
 
@@ -13,6 +16,10 @@ namespace vellorin::soak {
 namespace {
 
 constexpr std::array<std::string_view, 3> qualities{"bronze", "silver", "gold"};
+
+// The MAX chest of each stage, and the size of the next once it is collected: 3, then 5, then 10 for good.
+constexpr std::array<std::pair<Chests, int>, 4> maxChests{
+    {{Chests::MaxChest1, 5}, {Chests::MaxChest2, 10}, {Chests::MaxChest3, 10}, {Chests::MillionChest1, 10}}};
 
 long long numberIn(std::string_view text) {
     long long number = 0;
@@ -47,13 +54,68 @@ std::string inMachine() {
     return GameData::data ? " in " + std::string(nameOf(profile().currentSlot)) : "";
 }
 
+int storedCount(const StoredInt& key) {
+    return std::clamp(key.get(), 0, 99);
+}
+
+// The chests that a spin chest kept unpaid stands for, by its record "stars|coins|diamonds|card|chests", if it is one
+// that the chest could have dealt. Any other is taken as none, which counts the most toward the MAX chest.
+std::optional<int> keptSpinChest(int saved) {
+    std::istringstream record(prefs().getString(keys::spinChestDealt.key));
+    std::array<std::string, 5> fields;
+    for (std::string& field : fields) std::getline(record, field, '|');
+    const auto number = [](const std::string& field, int fewest, int most) {
+        const bool digits = !field.empty() && field.size() < 5 &&
+                            std::ranges::all_of(field, [](char digit) { return digit >= '0' && digit <= '9'; });
+        const int value = digits ? std::stoi(field) : -1;
+        return value >= fewest && value <= most ? std::optional(value) : std::nullopt;
+    };
+    const auto chests = number(fields[4], 1, std::max(saved, 1));
+    if (!record.eof() || !number(fields[0], 2, 5) || !number(fields[1], 250, 1000) || !number(fields[2], 2, 7) ||
+        !profile().GetCardFromAllCharacters(fields[3]) || !chests) {
+        return std::nullopt;
+    }
+    return chests;
+}
+
+// What a profile that the ledger has not watched holds toward the MAX chest: the chests saved, and a full bar in its
+// machine that the MAX chest has not saved already, less those that a spin chest kept stands for. It is taken at its
+// most, so that the ledger never finds a MAX chest short that the store explains.
+MaxChestFill storedFill(Dealt& dealt) {
+    const int saved = storedCount(keys::chestsSaved);
+    const int size = std::max(storedCount(keys::maxChestMaximum), 1);
+    const std::optional<int> kept = keptSpinChest(saved);
+    const int stood = kept.value_or(0);
+    dealt.spinChestShown = kept.has_value();
+    dealt.spinChestsSaved = stood;
+    const bool barToDecide = keys::spinPoints.get() >= spinsPerSession && keys::onlyGoToCollect.get() == 0;
+    const int fillsOnEntering = barToDecide && saved - stood < size ? 1 : 0;
+    return {.toward = std::max(saved + fillsOnEntering - stood, 0), .size = size};
+}
+
+// The MAX chest of a stage on show, by the picture of the chest and of what it holds.
+std::optional<Chests> maxChestOnShow() {
+    const Object* screen =
+        ManagerChest::instance ? ManagerChest::instance->fatherGo->child(chestScreen::simple) : nullptr;
+    const SimpleChest* chest = screen ? screen->get<ChestsController>()->mainScript->get<SimpleChest>() : nullptr;
+    if (!chest) return std::nullopt;
+    for (const auto& [kind, next] : maxChests) {
+        const SimpleChest::Look& look = chest->looks.at(kind);
+        if (chest->chestPictures.chestClose->picture == look.chest.closed &&
+            chest->prize->imageIconAward->picture == look.goods) {
+            return kind;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int spinChestShown(const Books& books) {
     return static_cast<int>(books.dealt.spinAwards.size()) + (books.dealt.spinCard.empty() ? 0 : 1);
 }
 
-DealtChests::DealtChests(Books& books) : books_(books) {}
+DealtChests::DealtChests(Books& books) : books_(books), spinPoints_(keys::spinPoints.get()) {}
 
 void DealtChests::audit(Driver& game, const Goods& gained) {
     std::vector<std::string> risen;
@@ -62,6 +124,8 @@ void DealtChests::audit(Driver& game, const Goods& gained) {
         const auto [before, fresh] = levels_.try_emplace(card->m_nameCard, level);
         if (!fresh && std::exchange(before->second, level) < level) risen.push_back(card->m_nameCard);
     }
+    if (!books_.dealt.maxChest) books_.dealt.maxChest = storedFill(books_.dealt);
+    watchMaxChest(gained);
     watchSpinChest(gained);
     watchLineChest(gained);
     auditCardPaid(risen);
@@ -88,10 +152,19 @@ void DealtChests::watchSpinChest(const Goods& gained) {
         if (paid) {
             dealt.spinAwards.clear();
             dealt.spinCard.clear();
+            dealt.spinChestShown = false;
         }
         return;
     }
-    if (spinChestShown(books_) == 0) dealt.spinChestsSaved = keys::chestsSaved.get();
+    // It stands for the chests saved until its first frame, or for the full bar's when none was.
+    if (!std::exchange(dealt.spinChestShown, true)) {
+        dealt.spinChestsSaved = keys::chestsSaved.get();
+        MaxChestFill& fill = *dealt.maxChest;
+        const int stood = std::max(dealt.spinChestsSaved, 1);
+        const int held = std::min(fill.held, stood);
+        fill.held -= held;
+        fill.toward = std::max(fill.toward - (stood - held), 0);
+    }
     const PrizeCard& prize = *chest->prize;
     const std::string& amount = prize.textMeshCountAward->text;
     if (prize.object().activeInHierarchy() && numberIn(amount) > 0) {
@@ -106,6 +179,28 @@ void DealtChests::watchSpinChest(const Goods& gained) {
         if (dealt.spinCard != card)
             throw Fault("the spin chest showed the card " + dealt.spinCard + ", and then " + card);
     }
+}
+
+// Each full bar in a machine outside a challenge is a chest toward the MAX chest, whether it is saved there or sent to
+// the lobby. A MAX chest is credited as its screen closes.
+void DealtChests::watchMaxChest(const Goods& gained) {
+    MaxChestFill& fill = *books_.dealt.maxChest;
+    const int points = profile().SpinPoints();
+    const bool filled = std::exchange(spinPoints_, points) < spinsPerSession && points >= spinsPerSession;
+    if (filled && GameData::data && !profile().challenges->playingChallenge) ++fill.toward;
+
+    const std::optional<Chests> shown = maxChestOnShow();
+    const bool showed = std::exchange(maxShowed_, shown.has_value());
+    if (shown) maxKind_ = *shown;
+    if (!showed || shown || gained.coins <= 0) return;
+    if (fill.toward < fill.size) {
+        throw Fault("a MAX chest of " + std::to_string(fill.size) + " was collected with " +
+                    std::to_string(fill.toward) +
+                    " chests saved toward it: those that a spin chest shown stands for count once");
+    }
+    fill.held += fill.toward;
+    fill.toward = 0;
+    fill.size = std::ranges::find(maxChests, maxKind_, &std::pair<Chests, int>::first)->second;
 }
 
 // The chest of a machine's first full lines bar shows its diamonds as it opens.

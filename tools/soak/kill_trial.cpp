@@ -56,6 +56,7 @@ enum class Moment {
     bonusPlayOver,  // and its result not on show yet
     spinChestAfterSaves,
     doubleBonusHand,
+    spinChestBeforeSaves,  // and after the restart a full bar is saved beside it before its collect
     // A challenge whose fee has been taken: in the lobby after its accept, in its introduction, with its clock
     // running, in its last spin, on its result, and after a rematch's fee before it begins.
     challengeAccepted,
@@ -70,7 +71,7 @@ enum class Moment {
     // Every timed game that comes before the moment drawn is killed there too.
     timedGameEnd,
 };
-constexpr int momentCount = 29;
+constexpr int momentCount = 30;
 constexpr int featureMoments = static_cast<int>(Moment::bonusGame);
 
 bool showsChest(std::string_view screen) {
@@ -169,6 +170,9 @@ bool holds(Moment moment, int step, const Sitting& sitting) {
         case Moment::doubleBonusHand:
             return data && showsChest(chestScreen::dobleBonus) &&
                    books.dealt.dobleBonusHands.contains(profile().currentSlot);
+        case Moment::spinChestBeforeSaves:
+            return showsChest(chestScreen::spin) && spinChestShown(books) > 0 &&
+                   profile().CurrentSession() > Session::Session8 && profile().OnlyGoToCollect() == 0;
     }
     return false;
 }
@@ -264,6 +268,23 @@ Doom drawDoom(bool inAWrite, bool starChest, Random& random) {
             .timedGameStep = timedGameStep};
 }
 
+// A victim that is to die in a spin chest before more are saved first plays, as a sensible player who saves nothing,
+// to one, which is rarely on show otherwise; the monkey takes over if none comes in time.
+void playToASpinChest(Sitting& sitting, std::uint64_t seed) {
+    Player player(sitting, seed);
+    const double deadline = gameTime() + 900;
+    while (!(showsChest(chestScreen::spin) && spinChestShown(sitting.books()) > 0) && gameTime() < deadline &&
+           !engine().quitting()) {
+        player.move();
+    }
+}
+
+// What the victim plays, and its twin again.
+void victimsPlay(Sitting& sitting, std::uint64_t seed, const Doom& doom) {
+    if (doom.moment == Moment::spinChestBeforeSaves) playToASpinChest(sitting, seed);
+    Monkey(sitting, seed).play(forever);
+}
+
 [[noreturn]] void liveUntilKilled(const fs::path& data, const Launch& launch, const Books& books, const Doom& doom) {
     bool doomed = false;
     const auto setOff = [&](Moment moment) {
@@ -281,11 +302,23 @@ Doom drawDoom(bool inAWrite, bool starChest, Random& random) {
             if (!doomed && doom.isDue(sitting)) setOff(doom.holdsNow(sitting) ? doom.moment : Moment::any);
             if (sitting.frames() > doom.frame + 2 * doom.wait()) std::raise(SIGKILL);
         };
-        sitting.run([&] { Monkey(sitting, launch.seed).play(forever); });
+        sitting.run([&] { victimsPlay(sitting, launch.seed, doom); });
     } catch (const std::exception& error) {
         std::string_view(error.what()).copy(sharedPulse().fault.data(), sharedPulse().fault.size() - 1);
     }
     _exit(1);
+}
+
+// Leaves the spin chest that a kill cut short in the lobby, and plays in a machine until a full bar is saved beside it
+// (or fills the MAX chest), or until the chest is paid after all.
+void saveBesideTheSpinChest(Sitting& sitting, std::uint64_t seed) {
+    sitting.game().standIns().purchasing.up = true;
+    Player saver(sitting, seed);
+    saver.savesChests = true;
+    const int saved = keys::chestsSaved.get();
+    saver.playUntil(
+        "a chest saved beside the spin chest shown",
+        [&] { return keys::chestsSaved.get() != saved || !sitting.books().dealt.spinChestShown; }, 1800s);
 }
 
 // Answers how many frames the victim is known to have finished.
@@ -315,7 +348,7 @@ PreferenceMap readStore(const fs::path& data) {
 
 // Plays the victim's game again as far as the frame that its store holds, and moves the clock of `launch` there.
 Books replay(Launch& launch, const Books& books, const PreferenceMap& before, const PreferenceMap& after,
-             long long frames) {
+             long long frames, const Doom& doom) {
     if (frames == 0 && after == before) return books;
     struct Reached {};
     const TempFolder data;
@@ -329,7 +362,7 @@ Books replay(Launch& launch, const Books& books, const PreferenceMap& before, co
         if (sitting.frames() > frames) throw Fault("the store does not hold the frame in which the game was killed");
     };
     try {
-        sitting.run([&] { Monkey(sitting, launch.seed).play(forever); });
+        sitting.run([&] { victimsPlay(sitting, launch.seed, doom); });
     } catch (const Reached&) {
         launch.now = sitting.game().phone().now();
     }
@@ -349,10 +382,10 @@ void playKilled(Age age, std::uint64_t seed, int times, Kills& kills, Coverage& 
     for (int life = 0; life < times; ++life) {
         launch.seed = random.next();
         const PreferenceMap before = readStore(data.path());
-        const long long frames =
-            playAndKill(data.path(), launch, books, drawDoom(life % 2 == 1, starChest && life == 0, random));
+        const Doom doom = drawDoom(life % 2 == 1, starChest && life == 0, random);
+        const long long frames = playAndKill(data.path(), launch, books, doom);
         const PreferenceMap after = readStore(data.path());
-        books = replay(launch, books, before, after, frames);
+        books = replay(launch, books, before, after, frames, doom);
 
         const auto owed = after.find(keys::coinsOwed.key);
         ++kills.total;
@@ -387,9 +420,13 @@ void playKilled(Age age, std::uint64_t seed, int times, Kills& kills, Coverage& 
         kills.inASpinChestAfterSaves += moment == Moment::spinChestAfterSaves;
         kills.onADoubleBonusHand += moment == Moment::doubleBonusHand;
         kills.inATimedGamesLastSeconds += moment == Moment::timedGameEnd;
+        kills.inASpinChestBeforeSaves += moment == Moment::spinChestBeforeSaves;
 
         Sitting sitting(data.path(), launch, coverage, books);
-        sitting.run([&] { Player(sitting, launch.seed).findWayOn(); });
+        sitting.run([&] {
+            if (moment == Moment::spinChestBeforeSaves) saveBesideTheSpinChest(sitting, launch.seed);
+            Player(sitting, launch.seed).findWayOn();
+        });
         launch.now = sitting.game().phone().now();
         books = sitting.books();
     }

@@ -26,7 +26,8 @@ struct Kills {
         afterBonusPicks = 0;
     int inAPaidSpin = 0, inAFreeSpin = 0;  // while its reels turn
     int inABubbleShow = 0;
-    int onAPerfectBanner = 0, afterAGamesPlay = 0, inASpinChestAfterSaves = 0, onADoubleBonusHand = 0;
+    int onAPerfectBanner = 0, afterAGamesPlay = 0, inASpinChestAfterSaves = 0, onADoubleBonusHand = 0,
+        inASpinChestBeforeSaves = 0;
     int inATimedGamesLastSeconds = 0;
     int afterAChallengesAccept = 0, inAChallengesIntroduction = 0, withAChallengesClockRunning = 0,
         inAChallengesLastSpin = 0, onAChallengesResult = 0, afterARematchsFee = 0, inAChallengesSpin = 0,

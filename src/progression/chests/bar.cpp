@@ -56,9 +56,11 @@ void Bar::UpdateBarColor() {
     if (!inChallenge()) bar->picture = barsImages[points() > 20 ? 2 : points() > 15 ? 1 : 0];
 }
 
+// In the lobby, the chests that its spin chests will pay; in a machine, those that count toward the MAX chest.
 void Bar::showSavedBadge() {
-    countChestsSavedText->setNumber(savedChests());
-    counterChestsSaved->object().setActive(savedChests() > 0);
+    const int saved = myBarType == Zone::lobby ? savedChests() : chestsTowardMax();
+    countChestsSavedText->setNumber(saved);
+    counterChestsSaved->object().setActive(saved > 0);
 }
 
 void Bar::addSavedChest() {
@@ -91,7 +93,7 @@ void Bar::OnBarFull(bool /*onlyGoToCollect*/) {
     if (maxChestStage() == 0) return;
     maxChest->ActiveMAXChest();
     // The chest that fills the MAX chest saves itself, once however often the bar is found full.
-    if (savedChests() + 1 == maxChestSize()) addSavedChest();
+    if (chestsTowardMax() + 1 == maxChestSize()) addSavedChest();
 }
 
 void Bar::B_SaveChest() {

@@ -66,6 +66,13 @@ void keep(const SpinChestDeal& deal) {
     keys::spinChestDealt.set(record);
 }
 
+int spinChestMultiplier() {
+    const std::string record = keys::spinChestDealt.get();
+    const std::vector<std::string_view> fields = fieldsOf(record);
+    if (fields.size() != 5) return 0;
+    return std::max(numberOf(fields[4]).value_or(0), 0);
+}
+
 void strikeSpinChest() {
     keys::spinChestDealt.set("");
 }

@@ -26,6 +26,8 @@ struct SpinChestDeal {
 std::optional<SpinChestDeal> spinChest(bool silverDue);
 void keep(const SpinChestDeal& deal);
 void strikeSpinChest();
+// The multiplier of the spin chest's record alone, without its card, which the roster may not hold yet; 0 for none.
+int spinChestMultiplier();
 
 // The diamonds of a machine's line chest; none when nothing is kept.
 std::optional<int> lineChest(Slots machine);

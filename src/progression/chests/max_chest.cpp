@@ -34,7 +34,7 @@ void MaxChest::reveal() {
 void MaxChest::ShowMaxIncentive() {
     OffAllMessage();
     if (offAll) return;
-    textCount->text = std::to_string(savedChests()) + "/" + std::to_string(maxChestSize());
+    textCount->text = std::to_string(chestsTowardMax()) + "/" + std::to_string(maxChestSize());
     const int stage = maxChestStage();
     message[0]->setActive(stage == 1);
     message[1]->setActive(stage == 2);

@@ -12,8 +12,6 @@ constexpr StoredInt SilverCharacterHowLong{"silverCharacterHowLong", 2};
 constexpr int chestsBetweenSilvers = 25;
 
 constexpr std::array starsOfFirstSessions{2, 2, 3, 5, 4};
-// The most chests that one spin chest can stand for, as the store is cut to at wake.
-constexpr int mostChestsSaved = 11;
 constexpr int fewestStars = 3, mostStars = 5, fewestCoins = 250, mostCoins = 1000, fewestDiamonds = 2, mostDiamonds = 7;
 
 // The stars of this session's chests, if they are fixed.
@@ -25,10 +23,19 @@ std::optional<int> fixedStars() {
 
 }  // namespace
 
+bool SpinChest::silverDue() {
+    return profile().CantidadDeCofresCobrados() >= SilverCharacterHowLong.get();
+}
+
+int SpinChest::chestsSpokenFor() {
+    const auto kept = dealt::spinChest(silverDue());
+    if (!kept || !couldDraw(*kept)) return 0;
+    return kept->multiplier == 0 ? std::max(1, savedChests()) : kept->multiplier;
+}
+
 void SpinChest::awake() {
-    const bool silverDue = profile().CantidadDeCofresCobrados() >= SilverCharacterHowLong.get();
-    auto kept = dealt::spinChest(silverDue);
-    if (!kept || !couldDraw(*kept)) kept = draw(silverDue);
+    auto kept = dealt::spinChest(silverDue());
+    if (!kept || !couldDraw(*kept)) kept = draw(silverDue());
     dealtSilver_ = kept->card->m_qualityCard == QualityCardCharacter::silver;
     // A record kept before the multiplier was kept with it takes the chests saved now, as it did.
     if (kept->multiplier == 0) kept->multiplier = std::max(1, savedChests());
@@ -52,7 +59,8 @@ dealt::SpinChestDeal SpinChest::draw(bool silver) {
 bool SpinChest::couldDraw(const dealt::SpinChestDeal& deal) {
     const auto within = [](int amount, int fewest, int most) { return amount >= fewest && amount <= most; };
     const bool stars = fixedStars() ? deal.stars == *fixedStars() : within(deal.stars, fewestStars, mostStars);
-    const bool multiplier = deal.multiplier == 0 || within(deal.multiplier, 1, mostChestsSaved);
+    // The chests saved only grow until the collect, so a chest never stands for more than are saved.
+    const bool multiplier = deal.multiplier == 0 || within(deal.multiplier, 1, std::max(1, savedChests()));
     return stars && multiplier && within(deal.coins, fewestCoins, mostCoins) &&
            within(deal.diamonds, fewestDiamonds, mostDiamonds);
 }
@@ -92,9 +100,11 @@ void SpinChest::Collect() {
     // Only now, so that a chest which was opened and never collected still holds its silver card.
     if (dealtSilver_)
         SilverCharacterHowLong.set(saturatingAdd(player.CantidadDeCofresCobrados(), chestsBetweenSilvers));
-    // A chest saved after this one was shown was not among those it paid for: it waits on the bar for the next.
-    player.SetCountChestSaved(std::max(savedChests() - howCharactersPay, 0));
-    player.SetOnlyGoToCollect(0);
+    // A chest saved after this one was shown was not among those it paid for: it waits on the bar for the next. So do
+    // the chests of a MAX chest paid since, which are left only to be collected, never to fill another.
+    const int left = std::max(savedChests() - howCharactersPay, 0);
+    player.SetCountChestSaved(left);
+    if (left == 0) player.SetOnlyGoToCollect(0);
     // Later sessions were climbed when the chest was saved or sent to be collected.
     if (!chestsCanBeSaved()) player.SubirSession();
     ManagerChest::instance->FinishChest(true);

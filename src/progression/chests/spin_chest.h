@@ -23,7 +23,13 @@ public:
 
     void awake() override;
 
+    // The saved chests that the spin chest kept unpaid stands for, as it will open; 0 when none is kept. They are
+    // spoken for from the frame that it was first shown: chests saved after it wait for the next spin chest, and only
+    // those count toward the MAX chest.
+    static int chestsSpokenFor();
+
 private:
+    static bool silverDue();
     static dealt::SpinChestDeal draw(bool silver);
     static bool couldDraw(const dealt::SpinChestDeal& deal);
     void showLevelUp();

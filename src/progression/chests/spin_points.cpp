@@ -2,6 +2,7 @@
 
 #include "profile/user_data.h"
 #include "progression/chests/bubble_stars.h"
+#include "progression/chests/spin_chest.h"
 
 namespace vellorin {
 namespace {
@@ -31,6 +32,10 @@ int savedChests() {
     return std::clamp(profile().CountChestSaved(), 0, mostChests);
 }
 
+int chestsTowardMax() {
+    return std::max(savedChests() - SpinChest::chestsSpokenFor(), 0);
+}
+
 int maxChestSize() {
     return std::clamp(profile().MaxChestMaximum(), 1, mostChests);
 }
@@ -53,11 +58,11 @@ bool fullBarIsUndecided() {
 }
 
 bool thisChestFillsMax() {
-    return savedChests() + 1 >= maxChestSize();
+    return chestsTowardMax() + 1 >= maxChestSize();
 }
 
 bool maxChestEarned() {
-    return maxChestStage() > 0 && savedChests() >= maxChestSize() && profile().OnlyGoToCollect() == 0;
+    return maxChestStage() > 0 && chestsTowardMax() >= maxChestSize() && profile().OnlyGoToCollect() == 0;
 }
 
 Chests maxChestKind() {

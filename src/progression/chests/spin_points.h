@@ -8,8 +8,10 @@ namespace vellorin {
 
 inline constexpr int topMaxStage = 4;
 
-// Kept within what play can reach, whatever is stored.
+// Kept within what play can reach, whatever is stored. The saved chests include those that a spin chest shown and not
+// yet collected stands for; only the others count toward the MAX chest.
 int savedChests();
+int chestsTowardMax();
 int maxChestSize();
 int maxChestStage();  // 0: locked
 
