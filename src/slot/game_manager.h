@@ -207,6 +207,7 @@ private:
     Wait topBarRelease_, inputRelease_, chestDarkening_, chestLines_;
     double pickLineDue_ = 0;             // when the line that counts a bonus game's picks left is said
     bool dobleBonusChestWaits_ = false;  // for the features offered again at the start
+    bool introducing_ = false;           // from the start of the newcomer's introduction to its Next
 
     bool AlreadyDoneExtraPowerCharacter = false;  // the offer has been decided for this spin
     bool noConsecutivePower = false;              // the last offer drawn was shown

@@ -69,6 +69,7 @@ void GameManager::introduce() {
     if (challengeMode || !beforeFirstSpin()) return;
     if (GameData::data->ThereAreBonusOrFreeGames()) return keys::introductionPutOff.set(true);
     CancelAutoSpin();
+    introducing_ = true;
     // As a line asked for now and said later: the add-lines hint's close, asked for after it, still closes it.
     characterMainCard->keepChat();
     after(2s, [this] { characterMainCard->SayNow(introduction.str()); });
@@ -80,6 +81,7 @@ void GameManager::introduce() {
 
 void GameManager::B_buttonNext() {
     if (!beforeFirstSpin()) return;
+    introducing_ = false;
     for (const auto& part : {blacken, inividorTouch, effect2D, buttonNext}) part->hide();
     OffChatCharacter();
     playSound(GameSounds::buttonOk);
