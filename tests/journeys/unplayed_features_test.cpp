@@ -268,6 +268,29 @@ TEST_F(UnplayedFeatures, TheNewcomersFirstIntroductionKeepsItsLineThroughTouches
     touchTheCharacterUntilNext();
 }
 
+// A spin brought back beside a newcomer's count of 0, as the kill trial came to it, is played out before the
+// introduction, as features offered again are: the introduction's blocker would cover the bonus game that the spin
+// wins, and its Next is hidden with the machine's interface while the game is played. The introduction then comes
+// once, and its Next leads on to the first paid spin.
+TEST_F(UnplayedFeatures, TheNewcomersIntroductionWaitsForASpinBroughtBackAndComesOnce) {
+    killedAfter([&](std::string&) {
+        enter();
+        cue([](const Grid& g) { return has(symbol::Bonus, g) && !has(symbol::Free, g); });
+        tap("B_Spin");
+        keys::session.set(0);
+        profile().SetSpinPoints(0);
+        wait(0.1s);
+    });
+    walkInto(Slots::FruitSlot);
+    tapWhenReady("StartBonusGame", 20s);
+    waitUntil([&] { return game().tap(pickControl), hasControl("FinishBonus"); }, 60s);
+    tap("FinishBonus");
+    tapWhenReady("B_buttonNext", 10s);
+    wait(5s);
+    EXPECT_FALSE(hasControl("B_buttonNext")) << "the introduction came again: " << screen();
+    spin();
+}
+
 // The lines-bar chest that waits for a bonus game offered again opens as the game ends, just as the newcomer's
 // introduction begins: the introduction's line is said beneath the chest, and is there once the chest is collected.
 TEST_F(UnplayedFeatures, TheNewcomersIntroductionKeepsItsLineThroughAChestThatOpensOverIt) {
