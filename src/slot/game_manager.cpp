@@ -60,6 +60,8 @@ void GameManager::start() {
 
 void GameManager::owedFeaturesPlayed() {
     if (std::exchange(dobleBonusChestWaits_, false)) bringBackDobleBonusChest();
+    // After a spin brought back that won nothing more, which put off the introduction.
+    if (!leaving()) introduce();
 }
 
 bool GameManager::bringBackDobleBonusChest() {

@@ -168,7 +168,8 @@ private:
     void SetGame();
 
 public:
-    // The newcomer's introduction, unless free games or a bonus game are about to be played: then it waits for them.
+    // The newcomer's introduction, once a visit, unless a spin brought back or free games or a bonus game are about to
+    // be played: then it waits for them.
     void introduce();
     // The features offered again at the machine's start have all been played.
     void owedFeaturesPlayed();
@@ -207,6 +208,8 @@ private:
     Wait topBarRelease_, inputRelease_, chestDarkening_, chestLines_;
     double pickLineDue_ = 0;             // when the line that counts a bonus game's picks left is said
     bool dobleBonusChestWaits_ = false;  // for the features offered again at the start
+    enum class Introduction { notBegun, underWay, over };
+    Introduction introduction_ = Introduction::notBegun;  // in this visit
 
     bool AlreadyDoneExtraPowerCharacter = false;  // the offer has been decided for this spin
     bool noConsecutivePower = false;              // the last offer drawn was shown

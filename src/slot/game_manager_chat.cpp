@@ -64,7 +64,9 @@ void GameManager::OffChatCharacter() {
     characterMainCard->OffChat(0s);
 }
 
+// The character, touched, says nothing over the introduction: its line would take the lesson's place in the balloon.
 void GameManager::MotivarUsuario() {
+    if (introduction_ == Introduction::underWay) return;
     const int drawn = randomRange(0, static_cast<int>(encouragements.size()));
     const Localized& line = encouragements.at(static_cast<std::size_t>(drawn));
     const bool quick = drawn < quickEnglishEncouragements && line.str() == line.en;

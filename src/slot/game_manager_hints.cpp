@@ -61,14 +61,15 @@ void GameManager::SetGame() {
     TutoAddLines();
 }
 
-// Free games or a bonus game offered again come first: the introduction's shade would cover them. A chest that was
-// waiting for them opens as they end and hides the character, so the line keeps the machine's time, as the shade and
-// Next do. Auto-spin switched on during them stops here, as at every lesson: a spin started under the shade would be
-// the first, and Next would then have nothing to lead to.
+// A spin brought back, and free games or a bonus game offered again, come first: the introduction's shade and its
+// blocker would cover them. A chest that was waiting for them opens as they end and hides the character, so the line
+// keeps the machine's time, as the shade and Next do. Auto-spin switched on during them stops here, as at every
+// lesson: a spin started under the shade would be the first, and Next would then have nothing to lead to.
 void GameManager::introduce() {
-    if (challengeMode || !beforeFirstSpin()) return;
-    if (GameData::data->ThereAreBonusOrFreeGames()) return keys::introductionPutOff.set(true);
+    if (challengeMode || introduction_ != Introduction::notBegun || !beforeFirstSpin()) return;
+    if (!GameData::data->atRest()) return keys::introductionPutOff.set(true);
     CancelAutoSpin();
+    introduction_ = Introduction::underWay;
     // As a line asked for now and said later: the add-lines hint's close, asked for after it, still closes it.
     characterMainCard->keepChat();
     after(2s, [this] { characterMainCard->SayNow(introduction.str()); });
@@ -78,8 +79,11 @@ void GameManager::introduce() {
     showAfter(3s, buttonNext);
 }
 
+// It closes the introduction on screen whatever has moved the count of spins beneath it, so that it never holds the
+// player.
 void GameManager::B_buttonNext() {
-    if (!beforeFirstSpin()) return;
+    if (introduction_ != Introduction::underWay) return;
+    introduction_ = Introduction::over;
     for (const auto& part : {blacken, inividorTouch, effect2D, buttonNext}) part->hide();
     OffChatCharacter();
     playSound(GameSounds::buttonOk);

@@ -9,6 +9,7 @@
 #include "progression/goals/slot_goals_data.h"
 #include "slot/bonus/bonus.h"
 #include "slot/game_data.h"
+#include "slot/spin.h"
 #include "soak/player.h"
 #include "soak/trials.h"
 
@@ -295,6 +296,19 @@ const Deception deceptions[]{
      spinInFruits,
      "introduction",
      {{"CurrentSession", 0}, {"spinPoints", 3}, {"OnlyGoToCollect", 0}, {"countChestSaved", 0}}},
+    // A newcomer's first visit, whose first paid spin begins before the introduction has said its line.
+    {"IntroductionNeverSaid",
+     {},
+     [](Sitting& sitting) {
+         Player player(sitting, 1);
+         player.machine = Slots::FruitSlot;
+         player.playUntil(
+             "a machine", [] { return GameData::data != nullptr; }, 120s);
+         sitting.game().run(0.5s);
+     },
+     [](Sitting&) { GameData::data->spinMachine->B_Spin(); },
+     "introduction never came",
+     {{"CurrentSession", 0}, {"spinPoints", 0}, {"OnlyGoToCollect", 0}, {"countChestSaved", 0}}},
     // A challenge paid for that the store does not hold, as a game that kept it in memory lost it.
     {"ChallengeLost",
      {.challenge = ChallengeSeen{.stage = ChallengeSeen::Stage::running, .counted = 500, .secondsLeft = 60}},

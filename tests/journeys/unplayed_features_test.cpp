@@ -27,6 +27,24 @@ protected:
         EXPECT_TRUE(hasControl("B_Spin") && hasControl("B_backScene")) << screen();
     }
 
+    // The player touches the character in every frame until the introduction's Next comes: its line must show and
+    // stay.
+    void touchTheCharacterUntilNext() {
+        bool seen = false, replaced = false;
+        waitUntil(
+            [&] {
+                const bool shows = hasText("SPIN CHEST");
+                replaced = replaced || (seen && !shows);
+                seen = seen || shows;
+                game().tap("ChangeCharacterPose");
+                return hasControl("B_buttonNext");
+            },
+            10s);
+        EXPECT_TRUE(seen) << "the introduction's line never showed";
+        EXPECT_FALSE(replaced) << "another line took the introduction's place";
+        EXPECT_TRUE(hasText("SPIN CHEST")) << screen();
+    }
+
     static Bonus& bonus() { return *GameData::data->bonus; }
 };
 
@@ -226,6 +244,51 @@ TEST_F(UnplayedFeatures, TheNewcomersIntroductionStopsAnAutoSpinLeftOnByTheFreeG
         spin();
         EXPECT_EQ(storedInt("spinPoints"), spins + 1);
     }
+}
+
+// A touch of the character makes it say a word of encouragement a moment later. One asked for while the introduction
+// is under way would take the introduction's place in the balloon, in its very frame if the two fall together, and
+// the newcomer would never read the lesson of the spin chest: on the visit after free games that a kill cut short
+// put it off, and on the first visit too.
+TEST_F(UnplayedFeatures, TheNewcomersIntroductionAfterFreeGamesCutShortKeepsItsLineThroughTouchesOfTheCharacter) {
+    killedAfter([&](std::string&) {
+        enter({{"CurrentSession", 0}, {"spinPoints", 0}, {keys::freeGamesOwed(Slots::FruitSlot), 4}});
+        tapWhenReady("StartFreeGames");
+        waitUntil([&] { return hasText("FREE GAMES 2"); }, 60s);
+    });
+    walkInto(Slots::FruitSlot);
+    tapWhenReady("StartFreeGames");
+    waitUntil([&] { return game().tap("B_Spin"), hasControl("FinishAll"); }, 120s);
+    tap("FinishAll");
+    touchTheCharacterUntilNext();
+}
+
+TEST_F(UnplayedFeatures, TheNewcomersFirstIntroductionKeepsItsLineThroughTouchesOfTheCharacter) {
+    enter({{"CurrentSession", 0}, {"spinPoints", 0}});
+    touchTheCharacterUntilNext();
+}
+
+// A spin brought back beside a newcomer's count of 0, as the kill trial came to it, is played out before the
+// introduction, as features offered again are: the introduction's blocker would cover the bonus game that the spin
+// wins, and its Next is hidden with the machine's interface while the game is played. The introduction then comes
+// once, and its Next leads on to the first paid spin.
+TEST_F(UnplayedFeatures, TheNewcomersIntroductionWaitsForASpinBroughtBackAndComesOnce) {
+    killedAfter([&](std::string&) {
+        enter();
+        cue([](const Grid& g) { return has(symbol::Bonus, g) && !has(symbol::Free, g); });
+        tap("B_Spin");
+        keys::session.set(0);
+        profile().SetSpinPoints(0);
+        wait(0.1s);
+    });
+    walkInto(Slots::FruitSlot);
+    tapWhenReady("StartBonusGame", 20s);
+    waitUntil([&] { return game().tap(pickControl), hasControl("FinishBonus"); }, 60s);
+    tap("FinishBonus");
+    tapWhenReady("B_buttonNext", 10s);
+    wait(5s);
+    EXPECT_FALSE(hasControl("B_buttonNext")) << "the introduction came again: " << screen();
+    spin();
 }
 
 // The lines-bar chest that waits for a bonus game offered again opens as the game ends, just as the newcomer's

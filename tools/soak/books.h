@@ -131,7 +131,7 @@ struct Books {
     std::optional<ChallengeSeen> challenge;
     std::optional<Bubbles> bubbles;  // empty until the store is first read
     int welcomeChests = 0;
-    bool introductionOwed = false;  // put off by features that a newcomer's first visit offered again
+    bool introductionOwed = false;  // to a newcomer, before the first paid spin, also when features put it off
     std::string chargedAhead;       // a power-up taken from its stock before its grid was evaluated, which it is owed
     long long spinChestsDue = 0;
     // The frames in which the reels of a paid spin left alone were seen turning; 0 until one has been seen.

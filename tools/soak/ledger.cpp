@@ -289,10 +289,10 @@ void Ledger::watchMachine() {
         spinWon_ = graded_ = 0;
         banner_.reset();
     }
-    const Features owed = owedHere();
-    visitOwed_ = owed.freeGames > 0 || owed.bonusGames > 0;
-    // The introduction of a newcomer's first visit is put off by features offered again.
-    if (visitOwed_ && profile().CurrentSession() == Session::Session1 && keys::spinPoints.get() == 0) {
+    // A newcomer's first paid spin comes after the introduction; features offered again put it off, and it comes
+    // once they are played. A challenge's visit has none, and its spins do not count.
+    if (profile().CurrentSession() == Session::Session1 && keys::spinPoints.get() == 0 &&
+        !profile().challenges->playingChallenge) {
         books_.introductionOwed = true;
     }
     data.spinMachine->spinStarted.subscribe(*this, [this] { bookSpin(); });
@@ -548,9 +548,8 @@ void Ledger::bookSpin() {
                  ": a paid spin came first");
         }
     }
-    if (books_.introductionOwed && !visitOwed_ && !profile().challenges->playingChallenge) {
-        fail("the newcomer's introduction put off by features offered again never came: a paid spin in " + machine +
-             " came first");
+    if (books_.introductionOwed && !profile().challenges->playingChallenge) {
+        fail("the newcomer's introduction never came: a paid spin in " + machine + " came first");
     }
     if (const auto lost = challenges_.paidSpin(GameData::data->ActualApuesta())) fail(*lost);
     ++books_.paidSpins;

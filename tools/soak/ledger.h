@@ -72,7 +72,6 @@ private:
     std::map<std::size_t, std::pair<int, std::string>> goals_;  // the perfect bonus's, by page, after the frame before
     bool seriesEnded_ = false;  // the series of free games under way has been struck off
     bool bonusEnded_ = false;   // and the bonus game under way
-    bool visitOwed_ = false;    // free games or a bonus game were owed as this visit of the machine began
     BoughtLines lines_{};
     int multiplier_ = 0;
     long long spinWon_ = 0;        // by the lines of the grid on show

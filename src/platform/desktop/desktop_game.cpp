@@ -79,14 +79,15 @@ void play(const std::function<void(Engine&)>& install, AssetFolder& assets, Wind
     SqliteStore store(data);
     const std::string found = store.report();
     if (!found.empty()) complain(found);
+    // Written before any notice: a player may close the window on it, and the next start finds nothing to report.
+    DesktopDevice device(window, data / "log.txt");
+    if (!found.empty()) device.log(found);
     // A player who comes back to the last good copy plays on, as after a kill; one whose game is lost is told where
     // what was found of it is kept.
     if (store.begunAnew()) {
         const fs::path kept = store.setAside() ? *store.setAside() : store.copySetAside().value_or(data);
         if (!showNotice(window, assets, Notice::storeDamaged, kept)) return;
     }
-    DesktopDevice device(window, data / "log.txt");
-    if (!found.empty()) device.log(found);
     MixerSpeaker speaker(assets, device);
     AnalyticsFile analytics(data / "analytics.jsonl", device);
     StandIns standIns;

@@ -108,6 +108,19 @@ TEST_F(DesktopGame, AfterADamagedStoreItStartsAfreshEvenWithoutSoundAndRefusesAS
     EXPECT_THAT(first.errors(), HasSubstr("damaged-1.db"));
 }
 
+// The next start finds a sound store and nothing to report, so the log has its one chance before the notice.
+TEST_F(DesktopGame, AStoreSetAsideIsInTheLogEvenWhenTheWindowIsClosedOnItsNotice) {
+    fs::create_directories(data);
+    std::ofstream(data / SqliteStore::fileName) << std::string(5000, '?');
+    Process closed = start();
+    ASSERT_TRUE(eventually([&] { return fs::exists(data / "damaged-1.db"); })) << closed.errors();
+    EXPECT_EQ(closed.stop(), 0) << closed.errors();
+    EXPECT_FALSE(isStored("*")) << "closed during the notice, before the game began";
+    std::ifstream log(data / "log.txt");
+    const std::string lines{std::istreambuf_iterator<char>(log), {}};
+    EXPECT_THAT(lines, HasSubstr("damaged-1.db"));
+}
+
 TEST_F(DesktopGame, WithoutADisplayOrItsAssetsItSaysSoInOneLine) {
     Process blind = start("DISPLAY=");
     EXPECT_EQ(blind.status(), 1);
