@@ -21,7 +21,16 @@ bool possible(const Prize& prize, const BonusRules& rules, int stake) {
 }
 
 // The words that follow the picks for a game whose play is over; none for one that goes on.
-constexpr std::array<std::string_view, 4> phaseWords{"", "over", "perfect", "judged"};
+constexpr std::array<std::string_view, 5> phaseWords{"", "over", "perfect", "judged", "result"};
+
+// The double-bonus chest adds one card: diamonds, coins by the stake or stars, within its deck.
+bool possibleChest(const Prize& prize, int stake) {
+    constexpr int mostDiamonds = 75, mostStakes = 15, mostStars = 10;
+    const int kinds = (prize.coins != 0) + (prize.stars != 0) + (prize.diamonds != 0);
+    return kinds <= 1 && prize.coins >= 0 && prize.coins % std::max(stake, 1) == 0 &&
+           prize.coins <= mostStakes * static_cast<long long>(stake) && prize.diamonds >= 0 &&
+           prize.diamonds <= mostDiamonds && prize.stars >= 0 && prize.stars <= mostStars;
+}
 
 }  // namespace
 
@@ -46,6 +55,9 @@ Prize BonusInPlay::shown() const {
         total.stars += pick.prize.stars;
         total.diamonds += pick.prize.diamonds;
     }
+    total.coins += chest.coins;
+    total.stars += chest.stars;
+    total.diamonds += chest.diamonds;
     return total;
 }
 
@@ -61,6 +73,9 @@ std::string BonusInPlay::text() const {
             << static_cast<int>(pick.state);
     }
     if (phase != Phase::playing) out << ' ' << phaseWords[static_cast<std::size_t>(phase)];
+    if (phase == Phase::result && (chest.coins != 0 || chest.stars != 0 || chest.diamonds != 0)) {
+        out << ' ' << chest.coins << ' ' << chest.stars << ' ' << chest.diamonds;
+    }
     return out.str();
 }
 
@@ -86,6 +101,12 @@ std::optional<BonusInPlay> BonusInPlay::read(std::string_view text, PocketsGames
         const auto word = std::ranges::find(phaseWords, rest);
         if (rest.empty() || word == phaseWords.end()) return std::nullopt;
         played.phase = static_cast<Phase>(word - phaseWords.begin());
+        Prize chest;
+        if (played.phase == Phase::result && in >> chest.coins >> chest.stars >> chest.diamonds) {
+            if (!possibleChest(chest, stake)) return std::nullopt;
+            played.chest = chest;
+        }
+        in.clear();
         if (in >> rest) return std::nullopt;
     }
     const int done = static_cast<int>(pickCount) - played.openPicks();
