@@ -36,6 +36,7 @@ struct Features {
     int booked = 0;           // bonus games that the reels have shown here
     int countedAt = -1;       // the count of those when a perfect bonus was last counted here, before its result
     int picksMissed = 0;      // windmills of the bonus game under way seen to stop out of line
+    bool bannerOwed = false;  // its perfect bonus was counted, and its result has not come up since
 
     // Strikes off one series of free games or one bonus game that has been played. A challenge's own is one fewer
     // of those while the challenge runs, and none outlasts the features still owed, as one taken up again outside

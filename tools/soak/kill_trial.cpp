@@ -53,6 +53,8 @@ enum class Moment {
     bonusPlayOver,  // and its result not on show yet
     spinChestAfterSaves,
     doubleBonusHand,
+    bonusResult,  // up and not collected
+    seriesTotal,  // every spin of a series played, and its total not collected
     // A challenge whose fee has been taken: in the lobby after its accept, in its introduction, with its clock
     // running, in its last spin, on its result, and after a rematch's fee before it begins.
     challengeAccepted,
@@ -63,7 +65,7 @@ enum class Moment {
     challengeRematch,
     challengeSpinTurning,
 };
-constexpr int momentCount = 27;
+constexpr int momentCount = 29;
 constexpr int featureMoments = static_cast<int>(Moment::bonusGame);
 
 bool showsChest(std::string_view screen) {
@@ -72,6 +74,11 @@ bool showsChest(std::string_view screen) {
 
 bool picked(const Books& books, std::string_view kind) {
     return books.dealt.picks.contains(std::string(kind));
+}
+
+bool bonusResultUp(const GameData& data) {
+    const BonusManager* popUps = data.bonus->container->getInChildren<BonusManager>();
+    return popUps && popUps->popUpFinish->activeSelf();
 }
 
 bool challengeIn(ChallengeSeen::Stage stage, const Books& books) {
@@ -147,7 +154,12 @@ bool holds(Moment moment, int step, const Sitting& sitting) {
             return data && data->bonus->perfectBonus->object().activeInHierarchy();
         case Moment::bonusPlayOver:
             return data && data->bonus->theGame->activeSelf() && data->bonus->m_CantidadDeToques <= 0 &&
-                   !prefs().getString(keys::bonusInPlay(profile().currentSlot)).empty();
+                   !prefs().getString(keys::bonusInPlay(profile().currentSlot)).empty() && !bonusResultUp(*data);
+        case Moment::bonusResult:
+            return data && bonusResultUp(*data);
+        case Moment::seriesTotal:
+            return data && data->freeGames->onFreeGames && data->freeGames->cantidadTirosGratis <= 0 &&
+                   !profile().Spining() && !profile().challenges->playingChallenge;
         case Moment::spinChestAfterSaves:
             return showsChest(chestScreen::spin) && spinChestShown(books) > 0 &&
                    keys::chestsSaved.get() != books.dealt.spinChestsSaved;
@@ -358,6 +370,8 @@ void playKilled(Age age, std::uint64_t seed, int times, Kills& kills, Coverage& 
         kills.afterAGamesPlay += moment == Moment::bonusPlayOver;
         kills.inASpinChestAfterSaves += moment == Moment::spinChestAfterSaves;
         kills.onADoubleBonusHand += moment == Moment::doubleBonusHand;
+        kills.onABonusResult += moment == Moment::bonusResult;
+        kills.beforeASeriesTotal += moment == Moment::seriesTotal;
 
         Sitting sitting(data.path(), launch, coverage, books);
         sitting.run([&] { Player(sitting, launch.seed).findWayOn(); });

@@ -298,17 +298,27 @@ void Ledger::watchMachine() {
     for (const auto& pick : data.bonus->diamantesGO)
         pick->missed.subscribe(*this, [this] { ++owedHere().picksMissed; });
     // A bonus game cut short owes the picks that it has not made; its result, once on show, is owed as a whole.
-    data.bonus->started.subscribe(*this, [this] { bonusEnded_ = false; });
+    data.bonus->started.subscribe(*this, [this] { bonusEnded_ = bannerShown_ = false; });
     data.bonus->BonusFinished.subscribe(*this, [this](int) { endBonusGame(); });
+    data.freeGames->FreeGamesFinished.subscribe(*this, [this](int) { endSeries(); });
 }
 
+// A game is owed until its result is collected. One taken up once its play was over shows its playfield, its banner
+// if the goal was counted and the kill may have cut the banner short, and its result, and is never started again.
 void Ledger::watchBonusGame() {
-    if (!GameData::data || !owedHere().bonusGames) return;
+    if (!GameData::data) return;
     const Bonus& bonus = *GameData::data->bonus;
+    if (bonus.perfectBonus->object().activeInHierarchy()) bannerShown_ = true;
+    Features& owed = owedHere();
+    if (!owed.bonusGames) return;
     const bool result = showsResult<BonusManager>(bonus.container.get());
-    // A game taken up once its play was over shows its playfield and its result, and is never started again.
     if (!result && bonus.theGame->activeSelf()) bonusEnded_ = false;
-    if (result && !bonusEnded_) endBonusGame();
+    if (!result || !owed.bannerOwed) return;
+    if (!bannerShown_) {
+        fail("the perfect bonus of a game in " + std::string(nameOf(profile().currentSlot)) +
+             " was counted and its result came up, and its banner never showed");
+    }
+    owed.bannerOwed = false;
 }
 
 // Strikes off the bonus game under way, once.
@@ -319,6 +329,7 @@ void Ledger::endBonusGame() {
     here.picksMade = 0;
     here.countedAt = -1;
     here.picksMissed = 0;
+    here.bannerOwed = false;
 }
 
 // A perfect bonus game counts its machine's goal once, in the frame that first shows its banner, however often the
@@ -348,6 +359,8 @@ void Ledger::auditPerfectBonuses() {
             fail("a bonus game in " + machine + " that was seen to stop " + std::to_string(owed.picksMissed) +
                  " windmills out of line was counted perfect");
         }
+        // The banner of the frame that counts it is owed until the result comes up, through any restart.
+        owed.bannerOwed = owed.bonusGames > 0;
     }
 }
 
@@ -425,17 +438,13 @@ void Ledger::endSeries() {
 }
 
 // Each series has a pop-up of its own, from its start to its result. While none shows, no series is under way, and
-// the next to come (also one taken up again with a single spin left) is still to be struck off. The series is over
-// once its result is on show.
+// the next to come is still to be struck off. The series is owed until its total is collected: one cut short after
+// its last spin must show its total again.
 void Ledger::watchFreeGames() {
     if (!GameData::data) return;
     const Object* popUps = GameData::data->freeGames->container.get();
     const auto series = [](const auto& child) { return child->template get<FreeGamesManager>() != nullptr; };
-    if (!popUps || std::ranges::none_of(popUps->children(), series)) {
-        seriesEnded_ = false;
-        return;
-    }
-    if (owedHere().freeGames && showsResult<FreeGamesManager>(popUps)) endSeries();
+    if (!popUps || std::ranges::none_of(popUps->children(), series)) seriesEnded_ = false;
 }
 
 void Ledger::watchPurchaseSheet() {
@@ -491,8 +500,6 @@ void Ledger::bookSpin() {
         ++books_.freeSpins;
         // A series offered again after a restart pays at the bet that won it.
         multiplier_ = GameData::data->InterApuesta();
-        // The counter shows the spins left with this one: the last has nothing more to owe.
-        if (numberIn(GameData::data->guiManager->FreeGames->text) <= 1) endSeries();
         return;
     }
     const Features owed = owedHere();

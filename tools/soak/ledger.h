@@ -67,6 +67,7 @@ private:
     bool freeSpin_ = false;       // the spin under way
     bool spinTurns_ = false;      // it began in this visit and has not ended
     bool perfectShowed_ = false;  // the perfect-bonus banner, at the end of the frame before
+    bool bannerShown_ = false;    // in this run, since the bonus game under way began
     std::map<std::size_t, std::pair<int, std::string>> goals_;  // the perfect bonus's, by page, after the frame before
     bool seriesEnded_ = false;  // the series of free games under way has been struck off
     bool bonusEnded_ = false;   // and the bonus game under way

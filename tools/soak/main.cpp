@@ -73,10 +73,12 @@ void report(const Coverage& coverage, const Tally& tally) {
                   << kills.onAPerfectBanner << " on a perfect-bonus banner, " << kills.afterAGamesPlay
                   << " between a bonus game's end and its result, " << kills.inASpinChestAfterSaves
                   << " in a spin chest after more chests were saved, " << kills.onADoubleBonusHand
-                  << " on a double-bonus chest's hand; of a challenge paid for, " << kills.afterAChallengesAccept
-                  << " after its accept, " << kills.inAChallengesIntroduction << " in its introduction, "
-                  << kills.withAChallengesClockRunning << " with its clock running, " << kills.inAChallengesLastSpin
-                  << " in its last spin, " << kills.onAChallengesResult << " on its result, " << kills.afterARematchsFee
+                  << " on a double-bonus chest's hand, " << kills.onABonusResult << " on a bonus game's result, "
+                  << kills.beforeASeriesTotal << " after a series' last spin before its total was collected"
+                  << "; of a challenge paid for, " << kills.afterAChallengesAccept << " after its accept, "
+                  << kills.inAChallengesIntroduction << " in its introduction, " << kills.withAChallengesClockRunning
+                  << " with its clock running, " << kills.inAChallengesLastSpin << " in its last spin, "
+                  << kills.onAChallengesResult << " on its result, " << kills.afterARematchsFee
                   << " after a rematch's fee, " << kills.inAChallengesSpin << " in a paid spin of it\n";
     }
     if (damages.total > 0) {
