@@ -16,7 +16,7 @@
 namespace vellorin {
 
 struct OwedFeatures {
-    static constexpr int recordCount = 4;
+    static constexpr int recordCount = 8;
 
     int freeSpins = 0;        // still to be played
     int bonusScatters = 0;    // the "Bonus" symbols that won a game not yet begun; 0 for none
