@@ -33,8 +33,7 @@ struct Features {
     int freeGames = 0, bonusGames = 0;
     int picksMade = 0;        // in the bonus game under way
     int wonInChallenges = 0;  // of those features, a challenge's own
-    int booked = 0;           // bonus games that the reels have shown here
-    int countedAt = -1;       // the count of those when a perfect bonus was last counted here, before its result
+    int counted = 0;          // of the bonus games, those whose perfect bonus has been counted
     int picksMissed = 0;      // windmills of the bonus game under way seen to stop out of line
     bool bannerOwed = false;  // its perfect bonus was counted, and its result has not come up since
 

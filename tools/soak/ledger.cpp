@@ -298,13 +298,18 @@ void Ledger::watchMachine() {
     for (const auto& pick : data.bonus->diamantesGO)
         pick->missed.subscribe(*this, [this] { ++owedHere().picksMissed; });
     // A bonus game cut short owes the picks that it has not made; its result, once on show, is owed as a whole.
-    data.bonus->started.subscribe(*this, [this] { bonusEnded_ = bannerShown_ = false; });
+    data.bonus->started.subscribe(*this, [this] {
+        bonusEnded_ = bannerShown_ = countedHere_ = false;
+        startedHere_ = true;
+    });
     data.bonus->BonusFinished.subscribe(*this, [this](int) { endBonusGame(); });
     data.freeGames->FreeGamesFinished.subscribe(*this, [this](int) { endSeries(); });
 }
 
 // A game is owed until its result is collected. One taken up once its play was over shows its playfield, its banner
 // if the goal was counted and the kill may have cut the banner short, and its result, and is never started again.
+// Which of several games owed in a machine comes up first the ledger does not know, so the banner is checked only
+// where one is owed.
 void Ledger::watchBonusGame() {
     if (!GameData::data) return;
     const Bonus& bonus = *GameData::data->bonus;
@@ -314,7 +319,8 @@ void Ledger::watchBonusGame() {
     const bool result = showsResult<BonusManager>(bonus.container.get());
     if (!result && bonus.theGame->activeSelf()) bonusEnded_ = false;
     if (!result || !owed.bannerOwed) return;
-    if (!bannerShown_) {
+    // With more than one game owed here, the result may be another's, which is put up without a banner.
+    if (!bannerShown_ && owed.bonusGames == 1) {
         fail("the perfect bonus of a game in " + std::string(nameOf(profile().currentSlot)) +
              " was counted and its result came up, and its banner never showed");
     }
@@ -327,7 +333,10 @@ void Ledger::endBonusGame() {
     Features& here = owedHere();
     here.strikeOff(&Features::bonusGames, profile().challenges->playingChallenge);
     here.picksMade = 0;
-    here.countedAt = -1;
+    // The game struck off was the one on screen, counted in this run, or one that came back counted or not.
+    if (countedHere_ || !startedHere_) here.counted = std::max(here.counted - 1, 0);
+    here.counted = std::min(here.counted, here.bonusGames);
+    countedHere_ = startedHere_ = false;
     here.picksMissed = 0;
     here.bannerOwed = false;
 }
@@ -352,8 +361,8 @@ void Ledger::auditPerfectBonuses() {
         const std::string machine(machines[page].name);
         if (!newlyShown || profile().currentSlot != machines[page].slot) {
             fail("the perfect bonus of " + machine + " was counted with no banner on show");
-        } else if (owed.bonusGames > 0 && std::exchange(owed.countedAt, owed.booked) == owed.booked) {
-            // No game has been won since the last count, so this is the same game again.
+        } else if (owed.bonusGames > 0 && ++owed.counted > owed.bonusGames) {
+            // More perfect bonuses are counted than there are games owed, so one of them was counted again.
             fail("the perfect bonus of one bonus game in " + machine + " was counted twice");
         } else if (owed.bonusGames > 0 && owed.picksMissed > 0) {
             fail("a bonus game in " + machine + " that was seen to stop " + std::to_string(owed.picksMissed) +
@@ -361,6 +370,7 @@ void Ledger::auditPerfectBonuses() {
         }
         // The banner of the frame that counts it is owed until the result comes up, through any restart.
         owed.bannerOwed = owed.bonusGames > 0;
+        countedHere_ = true;
     }
 }
 
@@ -599,7 +609,6 @@ void Ledger::bookFeatures() {
     }
     if (shownOnReels(symbol::Bonus) >= scattersForAFeature) {
         ++owed.bonusGames;
-        ++owed.booked;
         owed.wonInChallenges += challenge;
     }
 }

@@ -68,6 +68,8 @@ private:
     bool spinTurns_ = false;      // it began in this visit and has not ended
     bool perfectShowed_ = false;  // the perfect-bonus banner, at the end of the frame before
     bool bannerShown_ = false;    // in this run, since the bonus game under way began
+    bool startedHere_ = false;    // the bonus game on screen began from its start in this run
+    bool countedHere_ = false;    // and its perfect bonus was counted
     std::map<std::size_t, std::pair<int, std::string>> goals_;  // the perfect bonus's, by page, after the frame before
     bool seriesEnded_ = false;  // the series of free games under way has been struck off
     bool bonusEnded_ = false;   // and the bonus game under way
