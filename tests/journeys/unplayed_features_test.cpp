@@ -119,6 +119,22 @@ TEST_F(UnplayedFeatures, ASeriesKilledOnItsLastSpinsResultShowsItsTotalAtTheNext
     EXPECT_EQ(shownWin(), tally);
 }
 
+// A store from before the mark of a series' end holds the total of a series killed on its last result, with no spins
+// left: that total is shown once, and cleared at its collect.
+TEST_F(UnplayedFeatures, AnOlderStoresTotalWithNoSpinsLeftIsShownOnce) {
+    enter({{keys::freeGamesWon(Slots::FruitSlot), 745}, {keys::featuresBet(Slots::FruitSlot), 2}});
+    waitFor("FinishAll", 10s);
+    wait(1s);
+    EXPECT_TRUE(hasText("Total win") && hasText("745")) << screen();
+    tap("FinishAll");
+    EXPECT_EQ(storedInt(keys::freeGamesWon(Slots::FruitSlot)), 0);
+    wait(1.5s);
+    EXPECT_EQ(shownWin(), 745);
+    EXPECT_EQ(money(), purse);
+    nothingIsOfferedAgain();
+    EXPECT_EQ(money(), purse);
+}
+
 // A bonus game that a kill leaves at its start pop-up is offered again, with prizes by the stake that won it. Once it
 // has begun, a kill keeps what it has shown, and the game is offered again with what it had left.
 TEST_F(UnplayedFeatures, ABonusGameLeftByAKillIsOfferedAgainUntilItBegins) {
