@@ -128,6 +128,11 @@ inline std::string bonusInPlay(Slots machine, int record = 0) {
 inline std::string freeGamesWon(Slots machine, int record = 0) {
     return owedRecord("freeGamesWon", machine, record);
 }
+// 1 from the frame of the last free spin's result to the frame in which the series' total is collected: every spin is
+// played, and the total is still to be shown. A store from before it holds a total with no spins left instead.
+inline std::string freeGamesOver(Slots machine, int record = 0) {
+    return owedRecord("freeGamesOver", machine, record);
+}
 // What the spin that won the record's bonus game, and a series before the game, had won, as its result will show it.
 inline std::string bonusWonBefore(Slots machine, int record = 0) {
     return owedRecord("bonusWonBefore", machine, record);

@@ -14,6 +14,15 @@ void FreeGames::resumeTirosGratis(int spinsLeft, int wonSoFar) {
     award(wonSoFar, spinsLeft, spinsLeft);
 }
 
+void FreeGames::showTotal(int won) {
+    LoadAndSpawn(resource);
+    ManagerSounds::instance->StopLoopMarimba();
+    onFreeGames = true;
+    previousAward = currentAward = won;
+    cantidadTirosGratis = 0;
+    FinishFreeGames();
+}
+
 void FreeGames::award(int total, int shownCount, int spins) {
     LoadAndSpawn(resource);
     ManagerSounds::instance->StopLoopMarimba();

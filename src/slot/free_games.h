@@ -42,6 +42,8 @@ public:
     void ActivarTirosGratis(int totalAwardGame, int count);
     // Offers again a series that a closed game left with these spins to play, and what it had won.
     void resumeTirosGratis(int spinsLeft, int wonSoFar);
+    // Shows the result of a series that a closed game left with every spin played and its total not collected.
+    void showTotal(int won);
     void StartFreeGames();
     // Shows the result.
     void FinishFreeGames();

@@ -226,6 +226,9 @@ void GameData::ShowPayInYOUWON() {
         if (recordsFeatures()) {
             OwedFeatures::keepFreeSpins(profile().currentSlot, featureRecord(), freeGames->cantidadTirosGratis);
             OwedFeatures::keepSeriesWon(profile().currentSlot, featureRecord(), freeGames->currentAward);
+            // After the last, the series' total is owed to be shown until it is collected.
+            if (freeGames->cantidadTirosGratis <= 0)
+                OwedFeatures::keepSeriesOver(profile().currentSlot, featureRecord(), true);
         }
     } else if (recordsFeatures()) {
         // The series' total begins with what the spin that won it has won, and so does a bonus game's result.
@@ -358,9 +361,10 @@ bool GameData::takeUpOwedFeatures() {
     interApuesta = owed.multiplier;
     freeSpinsOwed_ = owed.freeSpins;
     seriesWon_ = owed.seriesWon;
+    seriesTotalOwed_ = owed.seriesOver;
+    salioTirosGratis = owed.freeSpins > 0 || owed.seriesOver;
     // What was won before the game, and paid as the game started again, which its result lists all the same.
-    paidBeforeBonus_ = owed.freeSpins > 0 ? owed.seriesWon : owed.wonBeforeBonus;
-    salioTirosGratis = owed.freeSpins > 0;
+    paidBeforeBonus_ = salioTirosGratis ? owed.seriesWon : owed.wonBeforeBonus;
     bonusToTakeUp_ = BonusInPlay::read(owed.bonusInPlay, bonus->thisGame, bonus->diamantesGO.size(), CurrentBET());
     // What no game can have stored is cut away; what it had shown has been paid.
     if (!bonusToTakeUp_ && !owed.bonusInPlay.empty()) OwedFeatures::keepBonusInPlay(profile().currentSlot, 0, {});
@@ -372,7 +376,9 @@ bool GameData::takeUpOwedFeatures() {
 }
 
 void GameData::startFreeGames() {
-    if (freeSpinsOwed_ > 0) {
+    if (std::exchange(seriesTotalOwed_, false)) {
+        freeGames->showTotal(std::exchange(seriesWon_, 0));
+    } else if (freeSpinsOwed_ > 0) {
         freeGames->resumeTirosGratis(std::exchange(freeSpinsOwed_, 0), std::exchange(seriesWon_, 0));
     } else {
         freeGames->ActivarTirosGratis(profile().owedCoins(), cantidadTirosGratis);
@@ -400,6 +406,7 @@ void GameData::FreeGames_FreeGamesFinished(int totalFreeGamesAward) {
     salioTirosGratis = false;
     if (recordsFeatures()) {
         OwedFeatures::keepSeriesWon(profile().currentSlot, featureRecord(), 0);
+        OwedFeatures::keepSeriesOver(profile().currentSlot, featureRecord(), false);
         // A bonus game that follows the series lists the series in its result.
         if (salioBonus) OwedFeatures::keepWonBeforeBonus(profile().currentSlot, featureRecord(), totalFreeGamesAward);
     }

@@ -200,6 +200,7 @@ private:
     bool freeSpinRunning_ = false;
     int freeSpinsOwed_ = 0;          // the spins left of a series taken up again
     int seriesWon_ = 0;              // and what it had won
+    bool seriesTotalOwed_ = false;   // a series taken up again with every spin played, whose total is to be shown
     bool creditBeforeNext_ = false;  // a feature offered again follows the one just ended
     SpinLife spin_;
     bool counting_ = false;  // also during the short wait before the count-up

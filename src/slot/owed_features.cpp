@@ -26,6 +26,7 @@ void store(Slots machine, int record, const OwedFeatures& owed) {
     if (prefs().getString(keys::freeSpinInPlay(machine, record)) != owed.freeSpin) {
         prefs().setString(keys::freeSpinInPlay(machine, record), owed.freeSpin);
     }
+    OwedFeatures::keepSeriesOver(machine, record, owed.seriesOver);
 }
 
 }  // namespace
@@ -35,15 +36,20 @@ OwedFeatures OwedFeatures::of(Slots machine, int record) {
     const int mostFreeSpins = mostScatters + std::max(profile().ExtraGamesMaquinaActual, 0);
     const int multiplier = prefs().getInt(keys::featuresBet(machine, record), 1);
     const int mostWon = static_cast<int>(std::min<long long>((mostFreeSpins + 1) * mostSpinWon, INT_MAX));
-    return {.freeSpins = std::clamp(prefs().getInt(keys::freeGamesOwed(machine, record), 0), 0, mostFreeSpins),
-            .bonusScatters = std::clamp(prefs().getInt(keys::bonusOwed(machine, record), 0), 0, mostScatters),
-            .multiplier = stakeOf(multiplier) > 0 ? multiplier : 1,
-            .bonusInPlay = prefs().getString(keys::bonusInPlay(machine, record)),
-            // A series' total begins with the spin that won it.
-            .seriesWon = std::clamp(prefs().getInt(keys::freeGamesWon(machine, record), 0), 0, mostWon),
-            // The series, if any, began with the spin, so the two are bound alike.
-            .wonBeforeBonus = std::clamp(prefs().getInt(keys::bonusWonBefore(machine, record), 0), 0, mostWon),
-            .freeSpin = prefs().getString(keys::freeSpinInPlay(machine, record))};
+    OwedFeatures owed{
+        .freeSpins = std::clamp(prefs().getInt(keys::freeGamesOwed(machine, record), 0), 0, mostFreeSpins),
+        .bonusScatters = std::clamp(prefs().getInt(keys::bonusOwed(machine, record), 0), 0, mostScatters),
+        .multiplier = stakeOf(multiplier) > 0 ? multiplier : 1,
+        .bonusInPlay = prefs().getString(keys::bonusInPlay(machine, record)),
+        // A series' total begins with the spin that won it.
+        .seriesWon = std::clamp(prefs().getInt(keys::freeGamesWon(machine, record), 0), 0, mostWon),
+        // The series, if any, began with the spin, so the two are bound alike.
+        .wonBeforeBonus = std::clamp(prefs().getInt(keys::bonusWonBefore(machine, record), 0), 0, mostWon),
+        .freeSpin = prefs().getString(keys::freeSpinInPlay(machine, record))};
+    // A store from before the mark kept a series killed on its last result as its total with no spins left.
+    owed.seriesOver =
+        owed.freeSpins == 0 && (prefs().getInt(keys::freeGamesOver(machine, record), 0) != 0 || owed.seriesWon > 0);
+    return owed;
 }
 
 void OwedFeatures::keepFreeSpins(Slots machine, int record, int left) {
@@ -68,6 +74,10 @@ void OwedFeatures::keepSeriesWon(Slots machine, int record, int coins) {
 
 void OwedFeatures::keepWonBeforeBonus(Slots machine, int record, int coins) {
     prefs().setInt(keys::bonusWonBefore(machine, record), coins);
+}
+
+void OwedFeatures::keepSeriesOver(Slots machine, int record, bool over) {
+    prefs().setInt(keys::freeGamesOver(machine, record), over ? 1 : 0);
 }
 
 int OwedFeatures::firstEmpty(Slots machine) {

@@ -16,7 +16,7 @@
 namespace vellorin {
 
 struct OwedFeatures {
-    static constexpr int recordCount = 4;
+    static constexpr int recordCount = 8;
 
     int freeSpins = 0;        // still to be played
     int bonusScatters = 0;    // the "Bonus" symbols that won a game not yet begun; 0 for none
@@ -24,9 +24,10 @@ struct OwedFeatures {
     std::string bonusInPlay;  // a bonus game begun and not finished, as bonus_in_play.h stores it
     int seriesWon = 0;        // what the free games have won so far, with the spin that won them
     int wonBeforeBonus = 0;   // what the spin and a series before the bonus game have won
+    bool seriesOver = false;  // every free spin is played, and the series' total has not been collected
     std::string freeSpin;     // a free spin of the series begun and not settled, as spin_in_play.h stores it
 
-    bool any() const { return freeSpins > 0 || bonusScatters > 0 || !bonusInPlay.empty(); }
+    bool any() const { return freeSpins > 0 || seriesOver || bonusScatters > 0 || !bonusInPlay.empty(); }
 
     // What a damaged store holds beyond what one spin can award is cut down to that.
     static OwedFeatures of(Slots machine, int record = 0);
@@ -36,6 +37,7 @@ struct OwedFeatures {
     static void keepBonusInPlay(Slots machine, int record, const std::string& game);
     static void keepSeriesWon(Slots machine, int record, int coins);
     static void keepWonBeforeBonus(Slots machine, int record, int coins);
+    static void keepSeriesOver(Slots machine, int record, bool over);
     // The first record that holds nothing, or -1 when every one holds something.
     static int firstEmpty(Slots machine);
     // Moves the records that hold something to the front, in their order, so that record 0 is the next to play.

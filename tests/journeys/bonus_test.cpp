@@ -65,10 +65,11 @@ protected:
         due = purse();
         tapWhenReady("B_Spin");
         waitFor("StartBonusGame", 60s);
-        due.coins += GameData::data->totalAward - stake;
+        spinWon = GameData::data->totalAward;
+        due.coins += spinWon - stake;
         tap("StartBonusGame");
         startedAt = gameTime();
-        wins = 0;
+        wins = pickedCoins = 0;
         watchPicks();
     }
     void watchPicks() {
@@ -164,8 +165,23 @@ protected:
     static Bonus& bonus() { return *GameData::data->bonus; }
     static Purse purse() { return {profile().Money(), profile().Diamond(), profile().Stars()}; }
     double secondsPlayed() const { return gameTime() - startedAt; }
+    static int perfectGames() {
+        return profile().slotGoals->progress(machineGoal::perfectBonus, profile().CurrentPageSlotGoals());
+    }
+    // The win on show in the machine's status line; 0 for none.
+    int shownWin() {
+        for (const std::string& text : game().texts()) {
+            if (text.starts_with("YOU WON ")) return std::stoi(text.substr(8));
+        }
+        return 0;
+    }
+    static bool resultUp() {
+        const BonusManager* popUps = bonus().container->getInChildren<BonusManager>();
+        return popUps && popUps->popUpFinish->activeSelf();
+    }
 
-    Purse due;  // what the player has been shown to own once the game is collected
+    Purse due;                         // what the player has been shown to own once the game is collected
+    int spinWon = 0, pickedCoins = 0;  // by the spin that won the game, and by its picks
     int wins = 0;
     double startedAt = 0;
 
@@ -184,7 +200,10 @@ private:
     void addShownPrize(const Diamante& pick) {
         ++wins;
         EXPECT_NE(pick.coinImage->activeInHierarchy(), pick.diamantImage->activeInHierarchy());
-        if (pick.coinImage->activeInHierarchy()) due.coins += std::stoi(pick.textMoney->text);
+        if (pick.coinImage->activeInHierarchy()) {
+            due.coins += std::stoi(pick.textMoney->text);
+            pickedCoins += std::stoi(pick.textMoney->text);
+        }
         if (pick.diamantImage->activeInHierarchy()) due.diamonds += std::stoi(pick.textDiamonds->text);
     }
 };
@@ -384,8 +403,8 @@ TEST_F(BonusGame, LongerTimedGamesCanBeWonAndTheirSandLastsAsLong) {
             EXPECT_NEAR(sandEndedAt, seconds, 0.15);
             EXPECT_EQ(bonus().watchEgypt->endAnimationCount->text, "0");
         }
-        // Until its result is on show, a game closed now would be offered again at the next launch.
-        waitFor("FinishBonus");
+        // Until its result is collected, a game closed now would be put up again at the next visit.
+        collect();
     }
 }
 
@@ -449,9 +468,6 @@ TEST_P(EveryBonusGame, AGameClosedAfterTwoWinsIsTakenUpWhereItWas) {
 // next visit brings back its result, not its start, and what the result counts (the perfect bonus, the meter's lamp)
 // is counted once, as in the game played through.
 TEST_P(EveryBonusGame, AGameClosedAfterItsPlayIsOverComesBackAsItsResult) {
-    const auto perfectGames = [] {
-        return profile().slotGoals->progress(machineGoal::perfectBonus, profile().CurrentPageSlotGoals());
-    };
     for (const bool onTheBanner : {false, true}) {
         SCOPED_TRACE(onTheBanner ? "killed on the banner" : "killed on the last line");
         int perfectBefore = 0, lampsBefore = 0;
@@ -589,6 +605,64 @@ TEST_P(TimedGameKilledLate, BringsWhatItsTimeLeftBringsAndIsJudgedByAllItsPieces
 }
 
 INSTANTIATE_TEST_SUITE_P(, TimedGameKilledLate, testing::ValuesIn(lateKills), testing::PrintToStringParamName());
+// A game killed in the frame that lights its perfect-bonus banner, or in the one that puts its result up, is closed
+// before the player has seen either. The next visit shows what the kill skipped, once: the banner and then the
+// result, or the result, with the goal and the meter's lamp counted once and the coins paid once, and the "YOU WON"
+// that follows the collect lists what the spin and the picks won.
+constexpr auto timedMachines = std::to_array<Slots>({Slots::EgiptianSlot, Slots::TheOcean, Slots::SugarBariloche});
+
+class TimedBonusGame : public BonusGame, public testing::WithParamInterface<std::tuple<Slots, bool>> {};
+
+TEST_P(TimedBonusGame, WhatAKillBeforeItWasSeenSkippedIsShownOnceAtTheNextVisit) {
+    const Slots machine = std::get<0>(GetParam());
+    const bool onTheBanner = std::get<1>(GetParam());
+    int perfectBefore = 0, lampsBefore = 0;
+    const std::string left = killedAfter([&](std::string& note) {
+        enter(machine, {}, 9801);
+        const int perfect = perfectGames(), lamps = profile().GetDobleBonusPoints();
+        startGame();
+        playWell();
+        if (onTheBanner) {
+            waitUntil([&] { return bonus().perfectBonus->object().activeSelf(); }, 5s);
+        } else {
+            waitUntil(resultUp, 5s);
+        }
+        std::ostringstream out;
+        out << due.coins << ' ' << due.diamonds << ' ' << spinWon << ' ' << pickedCoins << ' ' << perfect << ' '
+            << lamps;
+        note = out.str();
+    });
+    std::istringstream(left) >> due.coins >> due.diamonds >> spinWon >> pickedCoins >> perfectBefore >> lampsBefore;
+    due.stars = 0;
+    EXPECT_EQ(purse(), due);
+    goTo(machine);
+    bool bannerShown = false, offeredToStart = false;
+    waitUntil([&] {
+        bannerShown = bannerShown || hasText("PERFECT BONUS");
+        offeredToStart = offeredToStart || hasControl("StartBonusGame");
+        return hasControl("FinishBonus");
+    });
+    EXPECT_FALSE(offeredToStart);
+    EXPECT_EQ(bannerShown, onTheBanner) << "the banner comes back only if the kill skipped it";
+    EXPECT_TRUE(hasText("You won!")) << screen();
+    EXPECT_EQ(perfectGames(), perfectBefore + 1);
+    EXPECT_EQ(profile().GetDobleBonusPoints(), lampsBefore + 1);
+    collect();
+    EXPECT_EQ(shownWin(), spinWon + pickedCoins);
+    restart();
+    goTo(machine);
+    EXPECT_FALSE(hasControl("StartBonusGame") || hasControl("FinishBonus"));
+    EXPECT_EQ(perfectGames(), perfectBefore + 1);
+    EXPECT_EQ(profile().GetDobleBonusPoints(), lampsBefore + 1);
+    EXPECT_EQ(purse(), due);
+}
+
+const auto machineName = [](const testing::TestParamInfo<Slots>& info) { return std::string(nameOf(info.param)); };
+INSTANTIATE_TEST_SUITE_P(, TimedBonusGame, testing::Combine(testing::ValuesIn(timedMachines), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<Slots, bool>>& row) {
+                             return std::string(nameOf(std::get<0>(row.param))) +
+                                    (std::get<1>(row.param) ? "KilledAsItsBannerLights" : "KilledAsItsResultComesUp");
+                         });
 
 // A windmill stopped out of line uses up a pick and pays nothing, so a game with one is not perfect, also when it is
 // taken up again after a kill: it is judged against the picks granted, not the ones left.
@@ -621,9 +695,14 @@ TEST_F(BonusGame, AWindmillStoppedOutOfLineBeforeAKillStillSpoilsThePerfectBonus
     }
 }
 
-// A double-bonus chest that the game is closed on, its five cards laid out, comes back in its machine at the next visit
-// with the hand that it dealt. With no bonus game behind it, it pays the card picked itself, and the meter empties.
-TEST_F(BonusGame, ADoubleBonusChestKilledOnItsHandComesBackWithIt) {
+// A double-bonus chest that the game is closed on, its five cards laid out, comes back at the next visit over the
+// result of the game that earned it, with the hand that it dealt: the meter is not counted again, the card picked
+// joins the game's winnings as played through, and the "YOU WON" that follows the collect lists the picks and the card.
+class DoubleBonusChest : public BonusGame, public testing::WithParamInterface<Slots> {};
+
+TEST_P(DoubleBonusChest, KilledOnItsHandItComesBackWithItOverItsResult) {
+    const Slots machine = GetParam();
+    const std::string meter(rowOf(machine).keys.dobleBonus.key);
     const auto handOnShow = [] {
         std::string hand;
         const DobleBonusChest* chest = engine().world().getInChildren<DobleBonusChest>();
@@ -631,43 +710,65 @@ TEST_F(BonusGame, ADoubleBonusChestKilledOnItsHandComesBackWithIt) {
         for (const auto& label : chest->resultLabels) hand += label->text + " ";
         return hand;
     };
-    const std::string hand = killedAfter([&](std::string& note) {
-        enter(Slots::FruitSlot, {{"bonusOwedFruitSlot", 3}, {"featuresBetFruitSlot", 2}, {"dobleBonusFruitSlot", 2}},
-              13630);
+    const std::string left = killedAfter([&](std::string& note) {
+        enter(machine, {{keys::bonusOwed(machine), 3}, {keys::featuresBet(machine), 2}, {meter, 2}}, 13630);
         tapWhenReady("StartBonusGame", 60s);
         watchPicks();
         playWell();
-        waitFor("b_PayDobleBonus");
+        waitFor("b_PayDobleBonus", 10s);
         EXPECT_TRUE(hasText("Congratulations! you have completed the special chest!"));
         tapWhenReady("b_PayDobleBonus");
         waitFor("Continue(3)");
         wait(1s);
-        note = handOnShow();
+        note = std::to_string(pickedCoins) + " " + handOnShow();
     });
-    ASSERT_FALSE(hand.empty());
-    EXPECT_EQ(storedInt("dobleBonusFruitSlot"), 3);
+    std::istringstream in(left);
+    in >> pickedCoins;
+    std::array<int, 5> prize{};
+    for (int& each : prize) in >> each;
+    ASSERT_GT(prize[3], 0) << left;
+    EXPECT_EQ(storedInt(meter), 3);
     const Purse before = purse();
-    goTo(Slots::FruitSlot);
+    goTo(machine);
     waitFor("Continue(3)");
+    std::string hand;
+    for (const int each : prize) hand += std::to_string(each) + " ";
     EXPECT_EQ(handOnShow(), hand);
     EXPECT_FALSE(hasControl("StartBonusGame"));
     tap("Continue(3)");
-    EXPECT_EQ(storedInt("dobleBonusFruitSlot"), 0);
+    EXPECT_EQ(storedInt(meter), 0);
     waitUntil([&] { return !ManagerChest::instance->showingChest(); }, 8s);
-    wait(1s);
-    std::istringstream prizes(hand);
-    std::array<int, 5> prize{};
-    for (int& each : prize) prizes >> each;
+    waitUntil([&] { return hasText("+ " + std::to_string(prize[3])); }, 3s);
+    tapWhenReady("FinishBonus", 5s);
+    wait(1.5s);
+    EXPECT_EQ(shownWin(), pickedCoins + prize[3]);
     Purse expected = before;
     expected.coins += prize[3];
     EXPECT_EQ(purse(), expected);
     EXPECT_TRUE(hasControl("B_Spin")) << screen();
 
     restart();
-    goTo(Slots::FruitSlot);
+    goTo(machine);
     EXPECT_FALSE(ManagerChest::instance->showingChest()) << screen();
+    EXPECT_FALSE(hasControl("StartBonusGame") || hasControl("FinishBonus"));
     EXPECT_EQ(purse(), expected);
+    EXPECT_EQ(storedInt(meter), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DoubleBonusChest, testing::Values(Slots::FruitSlot, Slots::EgiptianSlot), machineName);
+
+// A store from before the chest came back over its game holds the hand and no game: the chest comes back alone, and
+// pays the card picked itself.
+TEST_F(BonusGame, AnOlderStoresDoubleBonusChestWithNoGameBehindItPaysItsCardItself) {
+    enter(Slots::FruitSlot, {{"dobleBonusFruitSlot", 3}, {"dobleBonusChestDealtFruitSlot", "100|30|50|700|1100|7"}});
+    waitFor("Continue(3)");
+    const Purse before = purse();
+    tap("Continue(3)");
     EXPECT_EQ(storedInt("dobleBonusFruitSlot"), 0);
+    waitUntil([&] { return !ManagerChest::instance->showingChest(); }, 8s);
+    wait(1s);
+    EXPECT_EQ(purse(), (Purse{before.coins + 1100, before.diamonds, before.stars}));
+    EXPECT_TRUE(hasControl("B_Spin")) << screen();
 }
 
 // The result of a timed game comes up while the player may still be tapping the playfield: its collect takes no touch
@@ -815,6 +916,12 @@ TEST_F(BonusGame, AKillBeforeTheCollectKeepsWhatTheGameAndItsChestHaveShown) {
         EXPECT_EQ(purse(), due);
         EXPECT_EQ(storedInt("dobleBonusFruitSlot"), 0);
         EXPECT_EQ(storedInt("coinsOwed") + storedInt("diamondsOwed") + storedInt("starsOwed"), 0);
+        // The result comes back with the chest's prize beside it, and its collect pays nothing more.
+        goTo(Slots::FruitSlot);
+        EXPECT_FALSE(ManagerChest::instance->showingChest());
+        waitUntil([&] { return hasText("+ " + std::to_string(*prize)); }, 5s);
+        collect();
+        EXPECT_EQ(storedInt("dobleBonusFruitSlot"), 0);
     }
 }
 

@@ -229,6 +229,15 @@ const Deception deceptions[]{
      },
      "was counted perfect with",
      {{keys::bonusOwed(Slots::TheOcean), 3}, {keys::featuresBet(Slots::TheOcean), 1}, {"currentLevelTheOcean", 5}}},
+    // A game whose perfect bonus was counted, killed before its banner was seen, whose result the game puts up
+    // without the banner.
+    {"PerfectBannerSkipped",
+     {.owed = {{Slots::FruitSlot, {.bonusGames = 1, .bannerOwed = true}}}},
+     [](Sitting&) {},
+     spinInFruits,
+     "its banner never showed",
+     {{keys::bonusInPlay(Slots::FruitSlot),
+       "0 3 0 150 0 0 1 200 0 0 1 0 0 2 1 150 0 0 0 150 0 0 0 150 0 0 0 150 0 0 0 result"}}},
     {"ChallengeFreeGames",
      {.owed = {{Slots::FruitSlot, {.freeGames = 2}}}},
      [](Sitting&) {},

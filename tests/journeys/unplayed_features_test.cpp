@@ -91,6 +91,68 @@ TEST_F(UnplayedFeatures, FreeGamesLeftByAKillAreOfferedAgainAndEachSpinIsPlayedO
     EXPECT_EQ(money(), due + 2 * tally);
 }
 
+// A series killed in the frame of its last spin's result has played every spin, and its total had not shown yet: the
+// next visit shows it, before any spin, with nothing paid again, and the stored total is cleared in the frame of its
+// collect, so that no later series starts from it.
+TEST_F(UnplayedFeatures, ASeriesKilledOnItsLastSpinsResultShowsItsTotalAtTheNextVisit) {
+    const std::string left = killedAfter([&](std::string& note) {
+        enter({{"Bet_", "2"}});
+        const Grid grid = cue([](const Grid& g) { return has(symbol::Free, g) && !has(symbol::Bonus, g); });
+        const int spins = CheckTotal(symbol::Free, grid);
+        spin();
+        tapWhenReady("StartFreeGames", 60s);
+        keepTally();
+        waitUntil([&] { return game().tap("B_Spin"), spinsEnded == spins; }, 120s);
+        ASSERT_FALSE(hasControl("FinishAll"));
+        note = std::to_string(2 * linePay(grid) + 2 * tally) + ' ' + std::to_string(money() + storedInt("coinsOwed"));
+    });
+    int total = 0, held = 0;
+    std::istringstream(left) >> total >> held;
+    EXPECT_EQ(money(), held);
+    walkInto(Slots::FruitSlot);
+    waitFor("FinishAll", 10s);
+    EXPECT_FALSE(hasControl("StartFreeGames"));
+    wait(1s);
+    EXPECT_TRUE(hasText("Total win") && hasText(std::to_string(total))) << screen();
+    tap("FinishAll");
+    EXPECT_EQ(storedInt(keys::freeGamesWon(Slots::FruitSlot)), 0);
+    wait(1.5s);
+    waitForCredit();
+    EXPECT_EQ(shownWin(), total);
+    EXPECT_EQ(money(), held);
+    nothingIsOfferedAgain();
+    EXPECT_EQ(money(), held);
+
+    // A series put on later starts from nothing.
+    close();
+    launch({.prefs = {{keys::freeGamesOwed(Slots::FruitSlot), 1}, {keys::featuresBet(Slots::FruitSlot), 1}}});
+    walkInto(Slots::FruitSlot);
+    tapWhenReady("StartFreeGames");
+    tally = spinsEnded = 0;
+    keepTally();
+    waitUntil([&] { return game().tap("B_Spin"), hasControl("FinishAll"); }, 60s);
+    EXPECT_TRUE(hasText("Total win")) << screen();
+    tap("FinishAll");
+    wait(1.5s);
+    EXPECT_EQ(shownWin(), tally);
+}
+
+// A store from before the mark of a series' end holds the total of a series killed on its last result, with no spins
+// left: that total is shown once, and cleared at its collect.
+TEST_F(UnplayedFeatures, AnOlderStoresTotalWithNoSpinsLeftIsShownOnce) {
+    enter({{keys::freeGamesWon(Slots::FruitSlot), 745}, {keys::featuresBet(Slots::FruitSlot), 2}});
+    waitFor("FinishAll", 10s);
+    wait(1s);
+    EXPECT_TRUE(hasText("Total win") && hasText("745")) << screen();
+    tap("FinishAll");
+    EXPECT_EQ(storedInt(keys::freeGamesWon(Slots::FruitSlot)), 0);
+    wait(1.5s);
+    EXPECT_EQ(shownWin(), 745);
+    EXPECT_EQ(money(), purse);
+    nothingIsOfferedAgain();
+    EXPECT_EQ(money(), purse);
+}
+
 // A bonus game that a kill leaves at its start pop-up is offered again, with prizes by the stake that won it. Once it
 // has begun, a kill keeps what it has shown, and the game is offered again with what it had left.
 TEST_F(UnplayedFeatures, ABonusGameLeftByAKillIsOfferedAgainUntilItBegins) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "slot/owed_features.h"
+
 namespace vellorin {
 namespace {
 
@@ -29,9 +31,9 @@ TEST(StoredSpin, WhatNoSpinCanHaveStoredReadsAsNoSpin) {
     const std::string wilds = "Wild Wild Wild Wild Wild Wild Wild Wild Wild Wild Wild Wild Wild Wild Wild";
     for (const std::string& text : {
              std::string(),
-             record("7 0 0 0"),  // no such bet
-             record("1 4 0 0"),  // no such record
-             record("1 0 2 0"),  // a flag that is neither
+             record("7 0 0 0"),                                                  // no such bet
+             record("1 " + std::to_string(OwedFeatures::recordCount) + " 0 0"),  // no such record
+             record("1 0 2 0"),                                                  // a flag that is neither
              record("1 0 0 0", "Guinda Bonus Bonus Guinda Guinda Naranja Naranja Naranja Guinda Jota Guinda"),
              record("1 0 0 0",
                     "Guinda Bonus Bonus Guinda Guinda Naranja Naranja Naranja Guinda Jota Guinda Guinda "

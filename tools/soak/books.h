@@ -34,14 +34,14 @@ struct Features {
     int freeGames = 0, bonusGames = 0;
     int picksMade = 0;        // in the bonus game under way
     int wonInChallenges = 0;  // of those features, a challenge's own
-    int booked = 0;           // bonus games that the reels have shown here
-    int countedAt = -1;       // the count of those when a perfect bonus was last counted here, before its result
+    int counted = 0;          // of the bonus games, those whose perfect bonus has been counted
     int picksMissed = 0;      // windmills of the bonus game under way seen to stop out of line
     // Of the bonus game under way, where its pieces appear one by one: those seen to appear, by their place in the
     // pool, and whether some may have appeared unseen, before the books began or in a game that another one owed here
     // came between.
     std::set<std::size_t> piecesCome;
     bool piecesUnseen = false;
+    bool bannerOwed = false;  // its perfect bonus was counted, and its result has not come up since
 
     // Strikes off one series of free games or one bonus game that has been played. A challenge's own is one fewer
     // of those while the challenge runs, and none outlasts the features still owed, as one taken up again outside

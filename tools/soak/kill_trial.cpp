@@ -57,6 +57,8 @@ enum class Moment {
     spinChestAfterSaves,
     doubleBonusHand,
     spinChestBeforeSaves,  // and after the restart a full bar is saved beside it before its collect
+    bonusResult,           // up and not collected
+    seriesTotal,           // every spin of a series played, and its total not collected
     // A challenge whose fee has been taken: in the lobby after its accept, in its introduction, with its clock
     // running, in its last spin, on its result, and after a rematch's fee before it begins.
     challengeAccepted,
@@ -71,7 +73,7 @@ enum class Moment {
     // Every timed game that comes before the moment drawn is killed there too.
     timedGameEnd,
 };
-constexpr int momentCount = 30;
+constexpr int momentCount = 32;
 constexpr int featureMoments = static_cast<int>(Moment::bonusGame);
 
 bool showsChest(std::string_view screen) {
@@ -80,6 +82,11 @@ bool showsChest(std::string_view screen) {
 
 bool picked(const Books& books, std::string_view kind) {
     return books.dealt.picks.contains(std::string(kind));
+}
+
+bool bonusResultUp(const GameData& data) {
+    const BonusManager* popUps = data.bonus->container->getInChildren<BonusManager>();
+    return popUps && popUps->popUpFinish->activeSelf();
 }
 
 bool challengeIn(ChallengeSeen::Stage stage, const Books& books) {
@@ -160,7 +167,12 @@ bool holds(Moment moment, int step, const Sitting& sitting) {
             return data && data->bonus->perfectBonus->object().activeInHierarchy();
         case Moment::bonusPlayOver:
             return data && data->bonus->theGame->activeSelf() && data->bonus->m_CantidadDeToques <= 0 &&
-                   !prefs().getString(keys::bonusInPlay(profile().currentSlot)).empty();
+                   !prefs().getString(keys::bonusInPlay(profile().currentSlot)).empty() && !bonusResultUp(*data);
+        case Moment::bonusResult:
+            return data && bonusResultUp(*data);
+        case Moment::seriesTotal:
+            return data && data->freeGames->onFreeGames && data->freeGames->cantidadTirosGratis <= 0 &&
+                   !profile().Spining() && !profile().challenges->playingChallenge;
         case Moment::spinChestAfterSaves:
             return showsChest(chestScreen::spin) && spinChestShown(books) > 0 &&
                    keys::chestsSaved.get() != books.dealt.spinChestsSaved;
@@ -421,6 +433,8 @@ void playKilled(Age age, std::uint64_t seed, int times, Kills& kills, Coverage& 
         kills.onADoubleBonusHand += moment == Moment::doubleBonusHand;
         kills.inATimedGamesLastSeconds += moment == Moment::timedGameEnd;
         kills.inASpinChestBeforeSaves += moment == Moment::spinChestBeforeSaves;
+        kills.onABonusResult += moment == Moment::bonusResult;
+        kills.beforeASeriesTotal += moment == Moment::seriesTotal;
 
         Sitting sitting(data.path(), launch, coverage, books);
         sitting.run([&] {

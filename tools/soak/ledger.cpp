@@ -310,24 +310,38 @@ void Ledger::watchMachine() {
     // A bonus game cut short owes the picks that it has not made; its result, once on show, is owed as a whole.
     // With another game owed here, the pieces seen may be of either: neither is judged by them.
     data.bonus->started.subscribe(*this, [this] {
-        bonusEnded_ = false;
+        bonusEnded_ = bannerShown_ = countedHere_ = false;
+        startedHere_ = true;
         if (owedHere().bonusGames > 1) owedHere().piecesUnseen = true;
     });
     data.bonus->BonusFinished.subscribe(*this, [this](int) { endBonusGame(); });
+    data.freeGames->FreeGamesFinished.subscribe(*this, [this](int) { endSeries(); });
 }
 
+// A game is owed until its result is collected. One taken up once its play was over shows its playfield, its banner
+// if the goal was counted and the kill may have cut the banner short, and its result, and is never started again.
+// Which of several games owed in a machine comes up first the ledger does not know, so the banner is checked only
+// where one is owed.
 void Ledger::watchBonusGame() {
-    if (!GameData::data || !owedHere().bonusGames) return;
+    if (!GameData::data) return;
     const Bonus& bonus = *GameData::data->bonus;
+    if (bonus.perfectBonus->object().activeInHierarchy()) bannerShown_ = true;
+    Features& owed = owedHere();
+    if (!owed.bonusGames) return;
     const bool result = showsResult<BonusManager>(bonus.container.get());
-    // A game taken up once its play was over shows its playfield and its result, and is never started again.
     if (!result && bonus.theGame->activeSelf()) bonusEnded_ = false;
     if (!result && bonus.theGame->activeSelf() && rulesOf(bonus.thisGame).spawned) {
         for (std::size_t index = 0; index < bonus.diamantesGO.size(); ++index) {
-            if (bonus.diamantesGO[index]->object().activeSelf()) owedHere().piecesCome.insert(index);
+            if (bonus.diamantesGO[index]->object().activeSelf()) owed.piecesCome.insert(index);
         }
     }
-    if (result && !bonusEnded_) endBonusGame();
+    if (!result || !owed.bannerOwed) return;
+    // With more than one game owed here, the result may be another's, which is put up without a banner.
+    if (!bannerShown_ && owed.bonusGames == 1) {
+        fail("the perfect bonus of a game in " + std::string(nameOf(profile().currentSlot)) +
+             " was counted and its result came up, and its banner never showed");
+    }
+    owed.bannerOwed = false;
 }
 
 // Strikes off the bonus game under way, once.
@@ -337,16 +351,21 @@ void Ledger::endBonusGame() {
     // One whose pieces appear one by one is perfect when every one that appeared, before and after any restart, was
     // won.
     if (GameData::data && rulesOf(GameData::data->bonus->thisGame).spawned && !here.piecesUnseen &&
-        !here.piecesCome.empty() && here.picksMade >= static_cast<int>(here.piecesCome.size()) && here.countedAt < 0) {
+        !here.piecesCome.empty() && here.picksMade >= static_cast<int>(here.piecesCome.size()) && !countedHere_ &&
+        (startedHere_ || here.counted == 0)) {
         fail("a bonus game in " + std::string(nameOf(profile().currentSlot)) + " whose " +
              std::to_string(here.piecesCome.size()) + " pieces were all won was not counted perfect");
     }
     here.strikeOff(&Features::bonusGames, profile().challenges->playingChallenge);
     here.picksMade = 0;
-    here.countedAt = -1;
+    // The game struck off was the one on screen, counted in this run, or one that came back counted or not.
+    if (countedHere_ || !startedHere_) here.counted = std::max(here.counted - 1, 0);
+    here.counted = std::min(here.counted, here.bonusGames);
+    countedHere_ = startedHere_ = false;
     here.picksMissed = 0;
     here.piecesCome.clear();
     here.piecesUnseen = here.bonusGames > 0;
+    here.bannerOwed = false;
 }
 
 // A perfect bonus game counts its machine's goal once, in the frame that first shows its banner, however often the
@@ -369,8 +388,8 @@ void Ledger::auditPerfectBonuses() {
         const std::string machine(machines[page].name);
         if (!newlyShown || profile().currentSlot != machines[page].slot) {
             fail("the perfect bonus of " + machine + " was counted with no banner on show");
-        } else if (owed.bonusGames > 0 && std::exchange(owed.countedAt, owed.booked) == owed.booked) {
-            // No game has been won since the last count, so this is the same game again.
+        } else if (owed.bonusGames > 0 && ++owed.counted > owed.bonusGames) {
+            // More perfect bonuses are counted than there are games owed, so one of them was counted again.
             fail("the perfect bonus of one bonus game in " + machine + " was counted twice");
         } else if (owed.bonusGames > 0 && owed.picksMissed > 0) {
             fail("a bonus game in " + machine + " that was seen to stop " + std::to_string(owed.picksMissed) +
@@ -380,6 +399,9 @@ void Ledger::auditPerfectBonuses() {
             fail("a bonus game in " + machine + " was counted perfect with " + std::to_string(owed.picksMade) +
                  " of the " + std::to_string(owed.piecesCome.size()) + " pieces that appeared won");
         }
+        // The banner of the frame that counts it is owed until the result comes up, through any restart.
+        owed.bannerOwed = owed.bonusGames > 0;
+        countedHere_ = true;
     }
 }
 
@@ -457,17 +479,13 @@ void Ledger::endSeries() {
 }
 
 // Each series has a pop-up of its own, from its start to its result. While none shows, no series is under way, and
-// the next to come (also one taken up again with a single spin left) is still to be struck off. The series is over
-// once its result is on show.
+// the next to come is still to be struck off. The series is owed until its total is collected: one cut short after
+// its last spin must show its total again.
 void Ledger::watchFreeGames() {
     if (!GameData::data) return;
     const Object* popUps = GameData::data->freeGames->container.get();
     const auto series = [](const auto& child) { return child->template get<FreeGamesManager>() != nullptr; };
-    if (!popUps || std::ranges::none_of(popUps->children(), series)) {
-        seriesEnded_ = false;
-        return;
-    }
-    if (owedHere().freeGames && showsResult<FreeGamesManager>(popUps)) endSeries();
+    if (!popUps || std::ranges::none_of(popUps->children(), series)) seriesEnded_ = false;
 }
 
 void Ledger::watchPurchaseSheet() {
@@ -527,8 +545,6 @@ void Ledger::bookSpin() {
         ++books_.freeSpins;
         // A series offered again after a restart pays at the bet that won it.
         multiplier_ = GameData::data->InterApuesta();
-        // The counter shows the spins left with this one: the last has nothing more to owe.
-        if (numberIn(GameData::data->guiManager->FreeGames->text) <= 1) endSeries();
         return;
     }
     const Features owed = owedHere();
@@ -631,7 +647,6 @@ void Ledger::bookFeatures() {
     }
     if (shownOnReels(symbol::Bonus) >= scattersForAFeature) {
         ++owed.bonusGames;
-        ++owed.booked;
         owed.wonInChallenges += challenge;
     }
 }

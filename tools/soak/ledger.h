@@ -69,6 +69,9 @@ private:
     int spinPoints_ = -1;         // on the spin-chest bar at the end of the last frame audited
     bool countedAgain_ = false;   // the free spin under way, played again after a kill, counted again
     bool perfectShowed_ = false;  // the perfect-bonus banner, at the end of the frame before
+    bool bannerShown_ = false;    // in this run, since the bonus game under way began
+    bool startedHere_ = false;    // the bonus game on screen began from its start in this run
+    bool countedHere_ = false;    // and its perfect bonus was counted
     std::map<std::size_t, std::pair<int, std::string>> goals_;  // the perfect bonus's, by page, after the frame before
     bool seriesEnded_ = false;  // the series of free games under way has been struck off
     bool bonusEnded_ = false;   // and the bonus game under way

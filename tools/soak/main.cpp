@@ -75,7 +75,9 @@ void report(const Coverage& coverage, const Tally& tally) {
                   << " in a spin chest after more chests were saved, " << kills.onADoubleBonusHand
                   << " on a double-bonus chest's hand, " << kills.inATimedGamesLastSeconds
                   << " in the last seconds of a timed bonus game, " << kills.inASpinChestBeforeSaves
-                  << " in a spin chest before more chests were saved; of a challenge paid for, "
+                  << " in a spin chest before more chests were saved, " << kills.onABonusResult
+                  << " on a bonus game's result, " << kills.beforeASeriesTotal
+                  << " after a series' last spin before its total was collected; of a challenge paid for, "
                   << kills.afterAChallengesAccept << " after its accept, " << kills.inAChallengesIntroduction
                   << " in its introduction, " << kills.withAChallengesClockRunning << " with its clock running, "
                   << kills.inAChallengesLastSpin << " in its last spin, " << kills.onAChallengesResult

@@ -64,7 +64,7 @@ std::vector<Family> listFamilies() {
         for (const MachineRow& machine : machines) family.emplace_back((machine.keys.*value).key);
     }
     Family lines, lineChests, lineChestsDealt, dobleBonusChestsDealt, freeGames, bonusGames, featureBets, bonusesInPlay,
-        seriesWon, wonBeforeBonus, spinsInPlay, freeSpinsInPlay, goalStates, goalCounts;
+        seriesWon, seriesOver, wonBeforeBonus, spinsInPlay, freeSpinsInPlay, goalStates, goalCounts;
     for (std::size_t page = 0; page < machines.size(); ++page) {
         const std::string goal = "page" + std::to_string(page) + "slotGoal";
         std::ranges::copy(numbered(machines[page].keys.linePrefix, 28), std::back_inserter(lines));
@@ -78,6 +78,7 @@ std::vector<Family> listFamilies() {
             featureBets.push_back(keys::featuresBet(machines[page].slot, record));
             bonusesInPlay.push_back(keys::bonusInPlay(machines[page].slot, record));
             seriesWon.push_back(keys::freeGamesWon(machines[page].slot, record));
+            seriesOver.push_back(keys::freeGamesOver(machines[page].slot, record));
             wonBeforeBonus.push_back(keys::bonusWonBefore(machines[page].slot, record));
             freeSpinsInPlay.push_back(keys::freeSpinInPlay(machines[page].slot, record));
         }
@@ -86,7 +87,8 @@ std::vector<Family> listFamilies() {
     }
     families.insert(families.end(),
                     {lines, lineChests, lineChestsDealt, dobleBonusChestsDealt, freeGames, bonusGames, featureBets,
-                     bonusesInPlay, seriesWon, wonBeforeBonus, spinsInPlay, freeSpinsInPlay, goalStates, goalCounts});
+                     bonusesInPlay, seriesWon, seriesOver, wonBeforeBonus, spinsInPlay, freeSpinsInPlay, goalStates,
+                     goalCounts});
     return families;
 }
 

@@ -29,6 +29,7 @@ struct Kills {
     int onAPerfectBanner = 0, afterAGamesPlay = 0, inASpinChestAfterSaves = 0, onADoubleBonusHand = 0,
         inASpinChestBeforeSaves = 0;
     int inATimedGamesLastSeconds = 0;
+    int onABonusResult = 0, beforeASeriesTotal = 0;  // not collected yet
     int afterAChallengesAccept = 0, inAChallengesIntroduction = 0, withAChallengesClockRunning = 0,
         inAChallengesLastSpin = 0, onAChallengesResult = 0, afterARematchsFee = 0, inAChallengesSpin = 0,
         inAChallengesSpinInItsLastSeconds = 0;

@@ -1,5 +1,7 @@
 #include "slot/bonus/bonus.h"
 
+#include "slot/bonus/doble_bonus_manager.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -36,7 +38,8 @@ void Bonus::ActivarBonus(int count) {
     m_CantidadDeToques = count + profile().ExtraBonusMaquinaActual;
     // With more picks than there are things to pick, the game could never end.
     if (!rules.timed) m_CantidadDeToques = std::min(m_CantidadDeToques, static_cast<int>(diamantesGO.size()));
-    tally_ = {};
+    tally_ = chest_ = {};
+    resultCounted_ = false;
     countPerfectBonus = 0;
     countMaximumPerfectBonus = rules.timed ? rules.perfectCount : m_CantidadDeToques;
     takenUp_.reset();
@@ -53,6 +56,8 @@ void Bonus::takeUpBonus(const BonusInPlay& played) {
     const BonusRules rules = rulesOf(thisGame);
     m_CantidadDeToques = played.picksLeft;
     tally_ = played.shown();
+    chest_ = played.chest;
+    resultCounted_ = false;
     countPerfectBonus = played.wins;
     // Every pick granted counts, also a windmill stopped out of line before the game was closed.
     countMaximumPerfectBonus = rules.timed ? rules.perfectCount : played.donePicks() + played.picksLeft;
@@ -78,7 +83,14 @@ void Bonus::comeBackAsResult(const BonusInPlay& played) {
     backgroundBonusGame->show();
     startedAt_ = gameTime();
     if (played.phase == BonusInPlay::Phase::judged) {
+        // Its goal was counted in the frame that lit the banner, which the kill may have cut short: it is lit again.
         phase_ = BonusInPlay::Phase::judged;
+        perfectBonus->ActivePerfectBonus();
+        return FinalScreen(2s);
+    }
+    if (played.phase == BonusInPlay::Phase::result) {
+        // Put up with its lamp counted, and its chest picked if the kill came after the pick.
+        resultCounted_ = true;
         return FinalScreen(0s);
     }
     phase_ = perfect_ ? BonusInPlay::Phase::overPerfect : BonusInPlay::Phase::over;
@@ -162,6 +174,7 @@ void Bonus::keepInPlay(Seconds ahead) const {
     }
     for (const auto& pick : diamantesGO) played.picks.push_back({pick->prize(), pick->state()});
     if (spawner && phase_ == BonusInPlay::Phase::playing) played.spawning = spawning(ahead);
+    played.chest = chest_;
     OwedFeatures::keepBonusInPlay(profile().currentSlot, GameData::data->featureRecord(), played.text());
 }
 
@@ -287,7 +300,9 @@ void Bonus::CargoPremios(int money, int stars, int diamonds) {
 }
 
 void Bonus::AddExtraAwardDobleBonus(int moneyExtra, int diamantExtra, int starExtra) {
-    addToTally({.coins = moneyExtra, .stars = starExtra, .diamonds = diamantExtra});
+    chest_ = {.coins = moneyExtra, .stars = starExtra, .diamonds = diamantExtra};
+    addToTally(chest_);
+    keepInPlay();
 }
 
 // What the result will list is owed from the frame that shows it.
@@ -317,18 +332,28 @@ bool Bonus::WasAPerfectBonus() {
 
 void Bonus::FinalScreen(Seconds waitTime) {
     after(waitTime, [this] {
-        // Its result is owed now as a whole, and the game is not taken up again.
-        if (GameData::data->recordsFeatures()) {
-            OwedFeatures::keepBonusInPlay(profile().currentSlot, GameData::data->featureRecord(), {});
-            OwedFeatures::keepWonBeforeBonus(profile().currentSlot, GameData::data->featureRecord(), 0);
+        // Its result is owed now as a whole, and is put up again until it is collected: the game is kept as a result,
+        // in the frame that counts its lamp of the meter.
+        phase_ = BonusInPlay::Phase::result;
+        keepInPlay();
+        if (std::exchange(resultCounted_, false)) {
+            bonusManager->popUpFinish->getInChildren<DobleBonusManager>()->countedBefore(chest_.coins, chest_.stars,
+                                                                                         chest_.diamonds);
         }
-        bonusManager->ShowResult(tally_.coins, tally_.stars, tally_.diamonds);
+        // The chest's prize stands beside the rows.
+        bonusManager->ShowResult(tally_.coins - chest_.coins, tally_.stars - chest_.stars,
+                                 tally_.diamonds - chest_.diamonds);
         bonusManager->ActivePopUpFinish();
         playSound(GameSounds::bonusFinishing);
     });
 }
 
 void Bonus::FinishBonus() {
+    // The result has been seen and is collected: the game is not put up again.
+    if (GameData::data->recordsFeatures()) {
+        OwedFeatures::keepBonusInPlay(profile().currentSlot, GameData::data->featureRecord(), {});
+        OwedFeatures::keepWonBeforeBonus(profile().currentSlot, GameData::data->featureRecord(), 0);
+    }
     playSound(GameSounds::buttonOk);
     PagoLosPremios();
     theGame->hide();

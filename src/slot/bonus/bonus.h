@@ -79,6 +79,8 @@ private:
 
     Ref<BonusManager> bonusManager;
     Prize tally_;
+    Prize chest_;                 // what the double-bonus chest over the result added, in the tally
+    bool resultCounted_ = false;  // the result is put up again, its lamp of the meter counted
     int countPerfectBonus = 0, countMaximumPerfectBonus = 0;
     bool perfect_ = false;  // the verdict, once the play is over
     BonusInPlay::Phase phase_ = BonusInPlay::Phase::playing;

@@ -23,7 +23,7 @@ bool possible(const Prize& prize, const BonusRules& rules, int stake) {
 }
 
 // The words that follow the picks for a game whose play is over; none for one that goes on.
-constexpr std::array<std::string_view, 4> phaseWords{"", "over", "perfect", "judged"};
+constexpr std::array<std::string_view, 5> phaseWords{"", "over", "perfect", "judged", "result"};
 // And for one that goes on, where its pieces appear one by one.
 constexpr std::string_view spawningWord = "spawned";
 // No piece waits longer for the next, and none stands further out than this.
@@ -51,6 +51,15 @@ std::optional<BonusInPlay::Spawning> readSpawning(std::istream& in, const std::v
         spawning.adrift.push_back(piece);
     }
     return spawning;
+}
+
+// The double-bonus chest adds one card: diamonds, coins by the stake or stars, within its deck.
+bool possibleChest(const Prize& prize, int stake) {
+    constexpr int mostDiamonds = 75, mostStakes = 15, mostStars = 10;
+    const int kinds = (prize.coins != 0) + (prize.stars != 0) + (prize.diamonds != 0);
+    return kinds <= 1 && prize.coins >= 0 && prize.coins % std::max(stake, 1) == 0 &&
+           prize.coins <= mostStakes * static_cast<long long>(stake) && prize.diamonds >= 0 &&
+           prize.diamonds <= mostDiamonds && prize.stars >= 0 && prize.stars <= mostStars;
 }
 
 }  // namespace
@@ -84,6 +93,9 @@ Prize BonusInPlay::shown() const {
         total.stars += pick.prize.stars;
         total.diamonds += pick.prize.diamonds;
     }
+    total.coins += chest.coins;
+    total.stars += chest.stars;
+    total.diamonds += chest.diamonds;
     return total;
 }
 
@@ -100,6 +112,9 @@ std::string BonusInPlay::text() const {
     }
     if (phase != Phase::playing) {
         out << ' ' << phaseWords[static_cast<std::size_t>(phase)];
+        if (phase == Phase::result && (chest.coins != 0 || chest.stars != 0 || chest.diamonds != 0)) {
+            out << ' ' << chest.coins << ' ' << chest.stars << ' ' << chest.diamonds;
+        }
     } else if (spawning) {
         out << ' ' << spawningWord << ' ' << spawning->count << ' ' << spawning->nextInMilliseconds << ' '
             << spawning->adrift.size();
@@ -138,6 +153,12 @@ std::optional<BonusInPlay> BonusInPlay::read(std::string_view text, PocketsGames
             const auto word = std::ranges::find(phaseWords, rest);
             if (rest.empty() || word == phaseWords.end()) return std::nullopt;
             played.phase = static_cast<Phase>(word - phaseWords.begin());
+            Prize chest;
+            if (played.phase == Phase::result && in >> chest.coins >> chest.stars >> chest.diamonds) {
+                if (!possibleChest(chest, stake)) return std::nullopt;
+                played.chest = chest;
+            }
+            in.clear();
         }
         if (in >> rest) return std::nullopt;
     }

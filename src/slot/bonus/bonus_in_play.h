@@ -1,10 +1,12 @@
-// A bonus game that has begun and whose result has not been shown yet, as it is stored: what every pick hides and
+// A bonus game that has begun and whose result has not been collected yet, as it is stored: what every pick hides and
 // whether it is done, the picks left (or, in a timed game, the picks granted), the wins so far, the time left, whether
-// its play is over and, where the pieces appear one by one, how far that has come. The game stores it when it draws its
-// prizes, again in the frame of each pick and of each piece that appears, in the frame its play ends with the verdict
-// on it, and in the frame that counts a perfect game. So a game closed in the middle is taken up again, at the next
-// visit to its machine, with the prizes it had drawn, and what it had shown is not shown again; one closed after its
-// play was over comes back as its result, and nothing it counted is counted twice.
+// its play is over, where the pieces appear one by one how far that has come, and the prize of a double-bonus chest
+// over its result. The game stores it when it draws its prizes, again in the frame of each pick and of each piece that
+// appears, in the frame its play ends with the verdict on it, in the frame that counts a perfect game and lights its
+// banner, in the frame that puts its result up, and in that of the chest's pick; it is struck off in the frame of the
+// collect. So a game closed in the middle is taken up again, at the next visit to its machine, with the prizes it had
+// drawn, and what it had shown is not shown again; one closed after its play was over comes back as what the kill cut
+// short (its banner, its result, its chest), and nothing it counted is counted twice.
 #pragma once
 
 #include <optional>
@@ -17,8 +19,9 @@ namespace vellorin {
 
 struct BonusInPlay {
     enum class Pick { open, won, missed };
-    // Its play goes on; it is over, not perfect or perfect and not yet counted as such; or it has been counted perfect.
-    enum class Phase { playing, over, overPerfect, judged };
+    // Its play goes on; it is over, not perfect or perfect and not yet counted as such; it has been counted perfect and
+    // its banner lit; or its result is up (its lamp of the double-bonus meter counted) and has not been collected.
+    enum class Phase { playing, over, overPerfect, judged, result };
     struct Hidden {
         Prize prize;
         Pick state = Pick::open;
@@ -47,8 +50,9 @@ struct BonusInPlay {
     int millisecondsLeft = 0;  // of a timed game
     Phase phase = Phase::playing;
     std::optional<Spawning> spawning;
+    Prize chest;  // what the double-bonus chest over the result added, once a card of it is picked
 
-    Prize shown() const;  // what the picks already won have shown
+    Prize shown() const;  // what the picks already won and the chest have shown
     int openPicks() const;
     int donePicks() const { return static_cast<int>(picks.size()) - openPicks(); }
     // Of a game whose pieces appear one by one, how many have appeared.

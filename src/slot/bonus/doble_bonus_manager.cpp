@@ -9,6 +9,7 @@
 #include "profile/user_data.h"
 #include "progression/chests/manager_chest.h"
 #include "slot/bonus/bonus.h"
+#include "slot/bonus/doble_bonus_chest.h"
 
 namespace vellorin {
 namespace {
@@ -73,6 +74,8 @@ void DobleBonusManager::ActivarPagarPremio() {
     tween(*cofreDoubleBonus).punchScale(Vec3::all(0.1f), 1s, 5, 1);
     description->text = completedText.str();
     playSound(GameSounds::doblebonusChargedAll);
+    // A chest whose hand was on show when the game was closed opens again by itself, with that hand.
+    if (DobleBonusChest::dealtIn(profile().currentSlot)) return b_PayDobleBonus();
     buttonCollectDobleBonus->show();
 }
 
@@ -93,6 +96,13 @@ void DobleBonusManager::DobleBonusHasFinished(int moneyDoble, int starsDoble, in
     starExtra->text = extraText(starsDoble);
     takePrize(moneyDoble, starsDoble, diamantDoble);
     dontTurnOn = true;
+}
+
+void DobleBonusManager::countedBefore(int moneyDoble, int starsDoble, int diamantDoble) {
+    currentDobleBonus = std::max(profile().GetDobleBonusPoints(), 1);
+    if (moneyDoble == 0 && starsDoble == 0 && diamantDoble == 0) return;
+    prizeTaken_ = true;
+    DobleBonusHasFinished(moneyDoble, starsDoble, diamantDoble);
 }
 
 void DobleBonusManager::AllOff() {

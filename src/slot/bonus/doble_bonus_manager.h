@@ -30,6 +30,9 @@ public:
     void takePrize(int moneyDoble, int starsDoble, int diamantDoble);
     // The chest has closed; its prize is shown beside the result.
     void DobleBonusHasFinished(int moneyDoble, int starsDoble, int diamantDoble);
+    // The result is put up again after a kill: its lamp was counted, and the chest, if a card of it was picked, has
+    // added this prize already. To be told before the result shows.
+    void countedBefore(int moneyDoble, int starsDoble, int diamantDoble);
 
     void start() override;
     void onEnable() override { B_CheckAndActive(); }
