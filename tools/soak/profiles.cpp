@@ -85,10 +85,9 @@ std::vector<Family> listFamilies() {
         std::ranges::copy(numbered("S" + goal, 6), std::back_inserter(goalStates));
         std::ranges::copy(numbered("I" + goal, 6), std::back_inserter(goalCounts));
     }
-    families.insert(families.end(),
-                    {lines, lineChests, lineChestsDealt, dobleBonusChestsDealt, freeGames, bonusGames, featureBets,
-                     bonusesInPlay, seriesWon, seriesOver, wonBeforeBonus, spinsInPlay, freeSpinsInPlay, goalStates,
-                     goalCounts});
+    families.insert(families.end(), {lines, lineChests, lineChestsDealt, dobleBonusChestsDealt, freeGames, bonusGames,
+                                     featureBets, bonusesInPlay, seriesWon, seriesOver, wonBeforeBonus, spinsInPlay,
+                                     freeSpinsInPlay, goalStates, goalCounts});
     return families;
 }
 
