@@ -15,7 +15,9 @@
 #include "slot/bonus/bonus.h"
 #include "slot/free_games.h"
 #include "slot/game_data.h"
+#include "slot/owed_features.h"
 #include "slot/spin.h"
+#include "slot/spin_in_play.h"
 #include "soak/challenges.h"
 #include "soak/monkey.h"
 #include "soak/trials.h"
@@ -62,8 +64,12 @@ enum class Moment {
     challengeResult,
     challengeRematch,
     challengeSpinTurning,
+    // A paid or a free spin outside a challenge while its reels turn, before its theme's turn, with scenery on show
+    // that puts a wild in it; and a free spin of a series kept in a later features record while its reels turn.
+    sceneryWildsTurning,
+    laterSeriesSpinTurning,
 };
-constexpr int momentCount = 27;
+constexpr int momentCount = 29;
 constexpr int featureMoments = static_cast<int>(Moment::bonusGame);
 
 bool showsChest(std::string_view screen) {
@@ -120,6 +126,19 @@ bool holds(Moment moment, int step, const Sitting& sitting) {
             return data && data->spinMachine->reelsTurning() &&
                    data->salioTirosGratis == (moment == Moment::freeSpinTurning) &&
                    !profile().challenges->playingChallenge;
+        case Moment::sceneryWildsTurning: {
+            if (!holds(Moment::paidSpinTurning, step, sitting) && !holds(Moment::freeSpinTurning, step, sitting)) {
+                return false;
+            }
+            const auto spin = books.spins.find(profile().currentSlot);
+            return spin != books.spins.end() && !spin->second.wildsDue.empty();
+        }
+        case Moment::laterSeriesSpinTurning:
+            if (!holds(Moment::freeSpinTurning, step, sitting)) return false;
+            for (int record = 1; record < OwedFeatures::recordCount; ++record) {
+                if (SpinInPlay::freeOf(profile().currentSlot, record)) return true;
+            }
+            return false;
         case Moment::bonusGamePicked:
             return data && data->bonus->theGame->activeSelf() && books.owed.contains(profile().currentSlot) &&
                    books.owed.at(profile().currentSlot).picksMade > 0;
@@ -163,6 +182,7 @@ struct Pulse {
     std::atomic<long long> frames = 0;
     std::atomic<bool> diedInAWrite = false;
     std::atomic<Moment> diedIn = Moment::any;
+    std::atomic<Slots> diedInMachine = Slots::None;
     std::array<char, 4096> fault{};  // that the victim's ledger found, if any
 };
 
@@ -228,6 +248,8 @@ Doom drawDoom(bool inAWrite, bool starChest, Random& random) {
     // Half of the kills wait for a chest or a feature to come back from.
     auto moment = static_cast<Moment>(random.range(0, 2) == 0 ? random.range(featureMoments, momentCount)
                                                               : random.range(0, momentCount));
+    // Half of the kills in a paid spin wait for one under scenery that puts a wild.
+    if (moment == Moment::paidSpinTurning && random.range(0, 2) == 0) moment = Moment::sceneryWildsTurning;
     if (starChest) moment = Moment::bubbleShow;
     const bool early =
         moment == Moment::welcomeChest || moment == Moment::welcomeChestPicked || moment == Moment::bubbleShow;
@@ -243,6 +265,7 @@ Doom drawDoom(bool inAWrite, bool starChest, Random& random) {
     const auto setOff = [&](Moment moment) {
         doomed = true;
         sharedPulse().diedIn = moment;
+        if (moment == Moment::sceneryWildsTurning) sharedPulse().diedInMachine = profile().currentSlot;
         doom.inAWrite ? dieInAWrite(data, static_cast<rlim_t>(doom.fuse)) : dieAfter(doom.fuse * 100ns);
     };
     try {
@@ -267,6 +290,7 @@ long long playAndKill(const fs::path& data, const Launch& launch, const Books& b
     pulse.frames = 0;
     pulse.diedInAWrite = false;
     pulse.diedIn = Moment::any;
+    pulse.diedInMachine = Slots::None;
     pulse.fault.fill(0);
     const pid_t victim = fork();
     if (victim == 0) liveUntilKilled(data, launch, books, doom);
@@ -358,6 +382,10 @@ void playKilled(Age age, std::uint64_t seed, int times, Kills& kills, Coverage& 
         kills.afterAGamesPlay += moment == Moment::bonusPlayOver;
         kills.inASpinChestAfterSaves += moment == Moment::spinChestAfterSaves;
         kills.onADoubleBonusHand += moment == Moment::doubleBonusHand;
+        if (moment == Moment::sceneryWildsTurning && sharedPulse().diedInMachine != Slots::None) {
+            ++kills.underScenery[static_cast<std::size_t>(sharedPulse().diedInMachine.load()) - 1];
+        }
+        kills.inALaterSeriesFreeSpin += moment == Moment::laterSeriesSpinTurning;
 
         Sitting sitting(data.path(), launch, coverage, books);
         sitting.run([&] { Player(sitting, launch.seed).findWayOn(); });

@@ -1,6 +1,7 @@
 // Runs a trial over a range of seeds, for as long as a test cannot. See docs/soak.md.
 #include <iostream>
 
+#include "profile/machines.h"
 #include "soak/trials.h"
 
 namespace {
@@ -77,7 +78,12 @@ void report(const Coverage& coverage, const Tally& tally) {
                   << " after its accept, " << kills.inAChallengesIntroduction << " in its introduction, "
                   << kills.withAChallengesClockRunning << " with its clock running, " << kills.inAChallengesLastSpin
                   << " in its last spin, " << kills.onAChallengesResult << " on its result, " << kills.afterARematchsFee
-                  << " after a rematch's fee, " << kills.inAChallengesSpin << " in a paid spin of it\n";
+                  << " after a rematch's fee, " << kills.inAChallengesSpin << " in a paid spin of it; in a spin before its "
+                  << "theme's turn with scenery on show that puts a wild,";
+        for (std::size_t machine = 0; machine < kills.underScenery.size(); ++machine) {
+            std::cout << (machine == 0 ? " " : ", ") << kills.underScenery[machine] << " in " << machines[machine].name;
+        }
+        std::cout << "; " << kills.inALaterSeriesFreeSpin << " in a free spin of a series kept in a later record\n";
     }
     if (damages.total > 0) {
         std::cout << damages.total << " damages: " << damages.afterAClose << " after a close, " << damages.inTheLog

@@ -29,6 +29,10 @@ struct Kills {
     int onAPerfectBanner = 0, afterAGamesPlay = 0, inASpinChestAfterSaves = 0, onADoubleBonusHand = 0;
     int afterAChallengesAccept = 0, inAChallengesIntroduction = 0, withAChallengesClockRunning = 0,
         inAChallengesLastSpin = 0, onAChallengesResult = 0, afterARematchsFee = 0, inAChallengesSpin = 0;
+    // In a spin whose reels turn before its theme's turn, with scenery on show that puts a wild, by machine from
+    // Fruits; and in a free spin of a series kept in a later features record.
+    std::array<int, 6> underScenery{};
+    int inALaterSeriesFreeSpin = 0;
 };
 
 // One profile is played by the monkey in a process of its own, which is killed `times` times. After each kill the store
