@@ -153,17 +153,17 @@ int shownOnReels(std::string_view scatter) {
     return count;
 }
 
-// What turns wild under each theme's scenery, as a player learns it: the letters and the ten in Fruits' lit cells, under
-// Paris' stage light and in Sugar's burning reel; the grapes, which are Egypt's scarab and the Pirates' bomb, in Egypt's
-// lit cells and the Pirates' burning reels; the three best pictures in an Ocean bubble.
+// What turns wild under each theme's scenery, as a player learns it: the letters and the ten in Fruits' lit cells,
+// under Paris' stage light and in Sugar's burning reel; the grapes, which are Egypt's scarab and the Pirates' bomb, in
+// Egypt's lit cells and the Pirates' burning reels; the three best pictures in an Ocean bubble.
 constexpr std::array<std::string_view, 5> letterSymbols{symbol::A, symbol::K, symbol::Q, symbol::Jota, symbol::Diez};
 constexpr std::array<std::string_view, 1> grapeSymbols{symbol::Uva};
 constexpr std::array<std::string_view, 3> pictureSymbols{symbol::Guinda, symbol::Naranja, symbol::Uva};
 
-// The cells on which the scenery on show puts a wild in the spin that starts, read as its stake is taken, once the start
-// has aged it: a lit cell, a cell under the stage light, a burning reel. A bubble seen at rest climbs a row as the spin
-// starts, from under the bottom row or from a row, and turns the cell that it climbs to; one still on its way is left
-// alone.
+// The cells on which the scenery on show puts a wild in the spin that starts, read as its stake is taken, once the
+// start has aged it: a lit cell, a cell under the stage light, a burning reel. A bubble seen at rest climbs a row as
+// the spin starts, from under the bottom row or from a row, and turns the cell that it climbs to; one still on its way
+// is left alone.
 WildsDue sceneryWilds() {
     WildsDue due;
     const ManagerExtraFunctionSlot* manager = GameData::data->spinMachine->extraFunction.get();
@@ -183,10 +183,18 @@ WildsDue sceneryWilds() {
     };
     switch (profile().currentSlot) {
         case Slots::FruitSlot:
-        case Slots::ParisFranceSlot: cells(letterSymbols); break;
-        case Slots::EgiptianSlot: cells(grapeSymbols); break;
-        case Slots::ThePirateSlot: reels(grapeSymbols); break;
-        case Slots::SugarBariloche: reels(letterSymbols); break;
+        case Slots::ParisFranceSlot:
+            cells(letterSymbols);
+            break;
+        case Slots::EgiptianSlot:
+            cells(grapeSymbols);
+            break;
+        case Slots::ThePirateSlot:
+            reels(grapeSymbols);
+            break;
+        case Slots::SugarBariloche:
+            reels(letterSymbols);
+            break;
         case Slots::TheOcean:
             for (std::size_t reel = 0; reel < reelCount && reel < pieces.size(); ++reel) {
                 const OceanBubble* bubble = pieces[reel]->get<OceanBubble>();
@@ -201,7 +209,8 @@ WildsDue sceneryWilds() {
                 }
             }
             break;
-        case Slots::None: break;
+        case Slots::None:
+            break;
     }
     return due;
 }
@@ -224,14 +233,15 @@ bool showsPicture(const Object& object, const Picture& picture) {
 
 void Ledger::audit() {
     ++frames_;
-    // A ledger that begins on a stored profile takes the spins that it holds in play as owed.
+    // A ledger that begins on a stored profile takes the spins that it holds in play as owed, unless it knows them.
     if (!books_.held) {
         for (const MachineRow& machine : machines) {
             auto spin = SpinInPlay::of(machine.slot);
             for (int record = 0; !spin && record < OwedFeatures::recordCount; ++record) {
                 spin = SpinInPlay::freeOf(machine.slot, record);
             }
-            if (spin) books_.spins[machine.slot] = {.multiplier = spin->multiplier, .free = spin->free};
+            if (spin)
+                books_.spins.try_emplace(machine.slot, SpinOwed{.multiplier = spin->multiplier, .free = spin->free});
         }
         if (const auto spin = SpinInPlay::of(profile().currentSlot, true)) challenges_.takeStoredSpin(spin->multiplier);
     }

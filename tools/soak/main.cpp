@@ -78,7 +78,8 @@ void report(const Coverage& coverage, const Tally& tally) {
                   << " after its accept, " << kills.inAChallengesIntroduction << " in its introduction, "
                   << kills.withAChallengesClockRunning << " with its clock running, " << kills.inAChallengesLastSpin
                   << " in its last spin, " << kills.onAChallengesResult << " on its result, " << kills.afterARematchsFee
-                  << " after a rematch's fee, " << kills.inAChallengesSpin << " in a paid spin of it; in a spin before its "
+                  << " after a rematch's fee, " << kills.inAChallengesSpin
+                  << " in a paid spin of it; in a spin before its "
                   << "theme's turn with scenery on show that puts a wild,";
         for (std::size_t machine = 0; machine < kills.underScenery.size(); ++machine) {
             std::cout << (machine == 0 ? " " : ", ") << kills.underScenery[machine] << " in " << machines[machine].name;
