@@ -286,5 +286,89 @@ TEST_F(SpinInPlay, AFreeSpinOfASeriesKeptInALaterRecordComesBackOnItsGrid) {
     EXPECT_EQ(reelsOf(*shown, reels), reels);
 }
 
+// A challenge played in a machine that owes a series keeps the series that it wins in a later record, and a kill at its
+// offer leaves that series to the next visit outside the challenge, after the older one. Killed in its first free spin
+// there, with some reels stopped, the spin comes back on those reels once the records have moved forward at the
+// restart, under its scenery (which may have turned any symbol wild).
+TEST_F(SpinInPlay, AFreeSpinOfAChallengesSeriesPlayedLaterOutsideItComesBackOnItsGrid) {
+    PreferenceMap stored{{"CurrentSession", 5},
+                         {"ChallengeCurrentSession", 3},
+                         {"Wanda", 1},
+                         {"MainCharacter", "Wanda"},
+                         {"money", 100000}};
+    for (const MachineRow& row : machines)
+        stored.insert({{keys::freeGamesOwed(row.slot), 1}, {keys::featuresBet(row.slot), 1}});
+    const std::string won = killedAfter([&](std::string& note) {
+        launch({.prefs = stored});
+        tapWhenReady("OpenChallenges");
+        tapWhenReady("AceptTheChallenge");
+        profile().challenges->currentChallengeMoneyGoal = 10000000;
+        tapWhenReady("StarChallenge");
+        waitFor("B_Spin");
+        const Grid grid = cue([](const Grid& g) { return has(symbol::Free, g) && !has(symbol::Bonus, g); });
+        spin();
+        waitFor("StartFreeGames", 60s);
+        note = std::to_string(static_cast<int>(profile().currentSlot)) + " " +
+               std::to_string(CheckTotal(symbol::Free, grid));
+    });
+    std::istringstream read(won);
+    int slotNumber = 0, spins = 0;
+    read >> slotNumber >> spins;
+    const auto slot = static_cast<Slots>(slotNumber);
+    ASSERT_EQ(storedInt(keys::freeGamesOwed(slot, 1)), spins);
+
+    // The challenge comes back, and is lost at its last spin.
+    waitFor("B_Spin", 60s);
+    wait(80.5s);
+    ASSERT_TRUE(hasText("LAST SPIN!")) << screen();
+    cue([](const Grid& g) { return plain(g) && linePay(g) == 0; });
+    spin();
+    waitUntil([&] { return hasControl("B_ExitChallenge"); });
+    tap("B_ExitChallenge");
+    tapWhenReady("CloseChallenges");
+
+    // Each reel seen at rest, by its symbols from the top; "-" for one that still turns.
+    const std::string reels = killedAfter([&](std::string& note) {
+        launch({.seed = 5});
+        walkInto(slot);
+        tapWhenReady("StartFreeGames", 60s);
+        ASSERT_TRUE(hasText("FREE GAMES 1")) << screen();
+        tapWhenReady("FinishAll", 60s);
+        tapWhenReady("StartFreeGames", 60s);
+        ASSERT_TRUE(hasText("FREE GAMES " + std::to_string(spins))) << screen();
+        waitUntil([] { return profile().Spining(); });
+        wait(2s);
+        ASSERT_TRUE(machine().reelsTurning());
+        const Grid shown = onReels();
+        for (std::size_t reel = 0; reel < reelCount; ++reel) {
+            for (std::size_t row = 0; row < rowCount; ++row) {
+                note += machine().todasLasHileras[reel]->turning() ? "-" : std::string(shown[row][reel]);
+                note += ' ';
+            }
+        }
+        ASSERT_NE(note.substr(0, 2), "- ");
+    });
+    launch({.seed = 9});
+    walkInto(slot);
+    tapWhenReady("StartFreeGames", 60s);
+    EXPECT_TRUE(hasText("FREE GAMES " + std::to_string(spins))) << screen();
+    std::optional<Grid> shown;
+    machine().spinFinished.subscribe(machine(), [&] {
+        if (!shown) shown = onReels();
+    });
+    waitUntil([&] { return shown.has_value(); }, 60s);
+    std::istringstream seen(reels);
+    for (std::size_t reel = 0; reel < reelCount; ++reel) {
+        for (std::size_t row = 0; row < rowCount; ++row) {
+            std::string was;
+            seen >> was;
+            const std::string_view is = (*shown)[row][reel];
+            if (was != "-" && is != symbol::Wild) {
+                EXPECT_EQ(is, was) << "reel " << reel + 1 << ", row " << row + 1;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vellorin
