@@ -20,6 +20,7 @@
 #include "slot/spin_in_play.h"
 #include "soak/challenges.h"
 #include "soak/monkey.h"
+#include "soak/player.h"
 #include "soak/trials.h"
 
 namespace vellorin::soak {
@@ -84,7 +85,8 @@ bool challengeIn(ChallengeSeen::Stage stage, const Books& books) {
     return books.challenge && books.challenge->stage == stage && challengePanel();
 }
 
-// `step`: of the spin chest, the awards on show; of a bought character chest, 1 once a card is picked.
+// `step`: of the spin chest, the awards on show; of a bought character chest, 1 once a card is picked; of a spin under
+// scenery, the machine, as a number of `Slots`.
 bool holds(Moment moment, int step, const Sitting& sitting) {
     const GameData* data = GameData::data.get();
     const Books& books = sitting.books();
@@ -130,6 +132,7 @@ bool holds(Moment moment, int step, const Sitting& sitting) {
             if (!holds(Moment::paidSpinTurning, step, sitting) && !holds(Moment::freeSpinTurning, step, sitting)) {
                 return false;
             }
+            if (profile().currentSlot != static_cast<Slots>(step)) return false;
             const auto spin = books.spins.find(profile().currentSlot);
             return spin != books.spins.end() && !spin->second.wildsDue.empty();
         }
@@ -257,7 +260,19 @@ Doom drawDoom(bool inAWrite, bool starChest, Random& random) {
             .moment = moment,
             .inAWrite = inAWrite,
             .fuse = random.range(1, 20000),
-            .step = moment == Moment::spinChest ? random.range(1, SpinChest::MaxAwards + 1) : random.range(0, 2)};
+            .step = moment == Moment::spinChest             ? random.range(1, SpinChest::MaxAwards + 1)
+                    : moment == Moment::sceneryWildsTurning ? random.range(1, machineCount + 1)
+                                                            : random.range(0, 2)};
+}
+
+// The victim's play, and its twin's: a kill under scenery waits in its machine, which a sensible player goes to and
+// plays on; any other, in the monkey's play.
+void playToward(const Doom& doom, Sitting& sitting, std::uint64_t seed) {
+    if (doom.moment != Moment::sceneryWildsTurning) return Monkey(sitting, seed).play(forever);
+    Player player(sitting, seed);
+    player.machine = static_cast<Slots>(doom.step);
+    player.playUntil(
+        "a spin under scenery", [] { return false; }, forever);
 }
 
 [[noreturn]] void liveUntilKilled(const fs::path& data, const Launch& launch, const Books& books, const Doom& doom) {
@@ -277,7 +292,7 @@ Doom drawDoom(bool inAWrite, bool starChest, Random& random) {
             if (!doomed && doom.isDue(sitting)) setOff(doom.holdsNow(sitting) ? doom.moment : Moment::any);
             if (sitting.frames() > doom.frame + 2 * doom.wait()) std::raise(SIGKILL);
         };
-        sitting.run([&] { Monkey(sitting, launch.seed).play(forever); });
+        sitting.run([&] { playToward(doom, sitting, launch.seed); });
     } catch (const std::exception& error) {
         std::string_view(error.what()).copy(sharedPulse().fault.data(), sharedPulse().fault.size() - 1);
     }
@@ -312,7 +327,7 @@ PreferenceMap readStore(const fs::path& data) {
 
 // Plays the victim's game again as far as the frame that its store holds, and moves the clock of `launch` there.
 Books replay(Launch& launch, const Books& books, const PreferenceMap& before, const PreferenceMap& after,
-             long long frames) {
+             long long frames, const Doom& doom) {
     if (frames == 0 && after == before) return books;
     struct Reached {};
     const TempFolder data;
@@ -326,7 +341,7 @@ Books replay(Launch& launch, const Books& books, const PreferenceMap& before, co
         if (sitting.frames() > frames) throw Fault("the store does not hold the frame in which the game was killed");
     };
     try {
-        sitting.run([&] { Monkey(sitting, launch.seed).play(forever); });
+        sitting.run([&] { playToward(doom, sitting, launch.seed); });
     } catch (const Reached&) {
         launch.now = sitting.game().phone().now();
     }
@@ -346,10 +361,10 @@ void playKilled(Age age, std::uint64_t seed, int times, Kills& kills, Coverage& 
     for (int life = 0; life < times; ++life) {
         launch.seed = random.next();
         const PreferenceMap before = readStore(data.path());
-        const long long frames =
-            playAndKill(data.path(), launch, books, drawDoom(life % 2 == 1, starChest && life == 0, random));
+        const Doom doom = drawDoom(life % 2 == 1, starChest && life == 0, random);
+        const long long frames = playAndKill(data.path(), launch, books, doom);
         const PreferenceMap after = readStore(data.path());
-        books = replay(launch, books, before, after, frames);
+        books = replay(launch, books, before, after, frames, doom);
 
         const auto owed = after.find(keys::coinsOwed.key);
         ++kills.total;
