@@ -7,6 +7,7 @@
 #include "progression/chests/spin_chest.h"
 #include "progression/chests/spin_points.h"
 #include "progression/goals/slot_goals_data.h"
+#include "results/grid.h"
 #include "slot/bonus/bonus.h"
 #include "slot/game_data.h"
 #include "slot/spin.h"
@@ -264,6 +265,25 @@ const Deception deceptions[]{
      spinInFruits,
      "cut short came back on other reels",
      {{keys::freeGamesOwed(Slots::FruitSlot), 2}}},
+    // A paid spin whose stake was taken with a lit cell on show over the J of the second row's fifth reel, which the
+    // game brings back without its scenery.
+    {"SpinBroughtBackWithoutItsScenery",
+     {.spins = {{Slots::FruitSlot,
+                 {.wildsDue = {{{1, 4}, {symbol::A, symbol::K, symbol::Q, symbol::Jota, symbol::Diez}}}}}}},
+     [](Sitting&) {},
+     spinInFruits,
+     "ended with Jota on reel 5, row 2, where the scenery on show as it started puts a wild",
+     {{keys::spinInPlay(Slots::FruitSlot),
+       "1 0 0 0 Guinda Bonus Bonus Guinda Guinda Naranja Naranja Naranja Guinda "
+       "Jota Guinda Guinda Jota Jota Guinda"}}},
+    // The first of four free spins, cut short while its reels turned, which the game plays as though it had never
+    // begun.
+    {"FreeSpinCountedTwice",
+     {.owed = {{Slots::FruitSlot, {.freeGames = 1}}}, .spins = {{Slots::FruitSlot, {.free = true}}}},
+     [](Sitting&) {},
+     spinInFruits,
+     "played again after a kill counted again on the spin-chest bar",
+     {{keys::freeGamesOwed(Slots::FruitSlot), 4}, {"spinPoints", 3}}},
     // A MAX chest of the third stage credited without the star that it lights.
     {"MaxChestStar",
      {},

@@ -286,5 +286,83 @@ TEST_F(SpinInPlay, AFreeSpinOfASeriesKeptInALaterRecordComesBackOnItsGrid) {
     EXPECT_EQ(reelsOf(*shown, reels), reels);
 }
 
+// A challenge played in a machine that owes a series keeps the series that it wins in a later record. Killed in the
+// first free spin of that series, with some reels stopped, the game brings the challenge back and leaves the series
+// to the next visit outside it, after the older one: the spin then comes back on those reels, once the older series has
+// moved the later record forward, under its scenery (which may have turned any symbol wild).
+TEST_F(SpinInPlay, AFreeSpinOfAChallengesSeriesPlayedLaterOutsideItComesBackOnItsGrid) {
+    PreferenceMap stored{{"CurrentSession", 5},
+                         {"ChallengeCurrentSession", 3},
+                         {"Wanda", 1},
+                         {"MainCharacter", "Wanda"},
+                         {"money", 100000}};
+    for (const MachineRow& row : machines) {
+        stored.insert({{keys::freeGamesOwed(row.slot), 1}, {keys::featuresBet(row.slot), 1}});
+    }
+    // The machine, the spins of the series, and each reel seen at rest by its symbols from the top ("-" for one that
+    // still turns).
+    const std::string left = killedAfter([&](std::string& note) {
+        launch({.prefs = stored});
+        tapWhenReady("OpenChallenges");
+        tapWhenReady("AceptTheChallenge");
+        profile().challenges->currentChallengeMoneyGoal = 10000000;
+        tapWhenReady("StarChallenge");
+        waitFor("B_Spin");
+        const Grid grid = cue([](const Grid& g) { return has(symbol::Free, g) && !has(symbol::Bonus, g); });
+        spin();
+        tapWhenReady("StartFreeGames", 60s);
+        waitUntil([] { return profile().Spining(); });
+        wait(2s);
+        ASSERT_TRUE(machine().reelsTurning());
+        ASSERT_EQ(storedInt(keys::freeGamesOwed(profile().currentSlot, 1)), CheckTotal(symbol::Free, grid));
+        note = std::to_string(static_cast<int>(profile().currentSlot)) + " " +
+               std::to_string(CheckTotal(symbol::Free, grid)) + " ";
+        const Grid shown = onReels();
+        for (std::size_t reel = 0; reel < reelCount; ++reel) {
+            for (std::size_t row = 0; row < rowCount; ++row) {
+                note += machine().todasLasHileras[reel]->turning() ? "-" : std::string(shown[row][reel]);
+                note += ' ';
+            }
+        }
+        ASSERT_FALSE(machine().todasLasHileras[0]->turning());
+    });
+    std::istringstream seen(left);
+    int slotNumber = 0, spins = 0;
+    seen >> slotNumber >> spins;
+    const auto slot = static_cast<Slots>(slotNumber);
+
+    // The challenge comes back, and is lost at its last spin.
+    waitFor("B_Spin", 60s);
+    wait(80.5s);
+    ASSERT_TRUE(hasText("LAST SPIN!")) << screen();
+    cue([](const Grid& g) { return plain(g) && linePay(g) == 0; });
+    spin();
+    waitUntil([&] { return hasControl("B_ExitChallenge"); });
+    tap("B_ExitChallenge");
+    tapWhenReady("CloseChallenges");
+
+    walkInto(slot);
+    tapWhenReady("StartFreeGames", 60s);
+    EXPECT_TRUE(hasText("FREE GAMES 1")) << screen();
+    tapWhenReady("FinishAll", 60s);
+    tapWhenReady("StartFreeGames", 60s);
+    EXPECT_TRUE(hasText("FREE GAMES " + std::to_string(spins))) << screen();
+    std::optional<Grid> shown;
+    machine().spinFinished.subscribe(machine(), [&] {
+        if (!shown) shown = onReels();
+    });
+    waitUntil([&] { return shown.has_value(); }, 60s);
+    for (std::size_t reel = 0; reel < reelCount; ++reel) {
+        for (std::size_t row = 0; row < rowCount; ++row) {
+            std::string was;
+            seen >> was;
+            const std::string_view is = (*shown)[row][reel];
+            if (was != "-" && is != symbol::Wild) {
+                EXPECT_EQ(is, was) << "reel " << reel + 1 << ", row " << row + 1;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vellorin

@@ -9,6 +9,8 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/preferences.h"
@@ -107,12 +109,18 @@ struct Bubbles {
     friend bool operator==(const Bubbles&, const Bubbles&) = default;
 };
 
+// The cells, by row and reel from the top left, on which the scenery on show as a spin started puts a wild, each with
+// the symbols that turn wild there.
+using WildsDue = std::map<std::pair<std::size_t, std::size_t>, std::vector<std::string_view>>;
+
 // A spin whose stake has been taken, or a free spin that has begun, and whose reels have not all been seen at rest
-// with the spin's end: it is owed as the reels that it started on, through any restart.
+// with the spin's end: it is owed as the reels that it started on, through any restart, with the wilds that the scenery
+// on show when it started puts.
 struct SpinOwed {
     int multiplier = 1;
     bool free = false;
     std::array<std::string, 5> reels;  // the symbols of each reel seen at rest, from the top; empty while it turns
+    WildsDue wildsDue;
 
     bool allStopped() const {
         return std::ranges::none_of(reels, [](const std::string& reel) { return reel.empty(); });

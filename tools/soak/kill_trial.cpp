@@ -15,9 +15,12 @@
 #include "slot/bonus/bonus.h"
 #include "slot/free_games.h"
 #include "slot/game_data.h"
+#include "slot/owed_features.h"
 #include "slot/spin.h"
+#include "slot/spin_in_play.h"
 #include "soak/challenges.h"
 #include "soak/monkey.h"
+#include "soak/player.h"
 #include "soak/trials.h"
 
 namespace vellorin::soak {
@@ -72,8 +75,12 @@ enum class Moment {
     // A timed bonus game in its last seconds, before its time is out: a drawn number of tenths of a second before.
     // Every timed game that comes before the moment drawn is killed there too.
     timedGameEnd,
+    // A paid or a free spin outside a challenge while its reels turn, before its theme's turn, with scenery on show
+    // that puts a wild in it; and a free spin of a series kept in a later features record while its reels turn.
+    sceneryWildsTurning,
+    laterSeriesSpinTurning,
 };
-constexpr int momentCount = 32;
+constexpr int momentCount = 34;
 constexpr int featureMoments = static_cast<int>(Moment::bonusGame);
 
 bool showsChest(std::string_view screen) {
@@ -95,7 +102,7 @@ bool challengeIn(ChallengeSeen::Stage stage, const Books& books) {
 
 // `step`: of the spin chest, the awards on show; of a bought character chest, 1 once a card is picked; of a paid spin
 // of a challenge in its last seconds, the most seconds on its clock; of a timed bonus game, the most tenths of a second
-// left on its clock.
+// left on its clock; of a spin under scenery, the machine, as a number of `Slots`.
 bool holds(Moment moment, int step, const Sitting& sitting) {
     const GameData* data = GameData::data.get();
     const Books& books = sitting.books();
@@ -137,6 +144,20 @@ bool holds(Moment moment, int step, const Sitting& sitting) {
             return data && data->spinMachine->reelsTurning() &&
                    data->salioTirosGratis == (moment == Moment::freeSpinTurning) &&
                    !profile().challenges->playingChallenge;
+        case Moment::sceneryWildsTurning: {
+            if (!holds(Moment::paidSpinTurning, step, sitting) && !holds(Moment::freeSpinTurning, step, sitting)) {
+                return false;
+            }
+            if (profile().currentSlot != static_cast<Slots>(step)) return false;
+            const auto spin = books.spins.find(profile().currentSlot);
+            return spin != books.spins.end() && !spin->second.wildsDue.empty();
+        }
+        case Moment::laterSeriesSpinTurning:
+            if (!holds(Moment::freeSpinTurning, step, sitting)) return false;
+            for (int record = 1; record < OwedFeatures::recordCount; ++record) {
+                if (SpinInPlay::freeOf(profile().currentSlot, record)) return true;
+            }
+            return false;
         case Moment::bonusGamePicked:
             return data && data->bonus->theGame->activeSelf() && books.owed.contains(profile().currentSlot) &&
                    books.owed.at(profile().currentSlot).picksMade > 0;
@@ -194,6 +215,7 @@ struct Pulse {
     std::atomic<long long> frames = 0;
     std::atomic<bool> diedInAWrite = false;
     std::atomic<Moment> diedIn = Moment::any;
+    std::atomic<Slots> diedInMachine = Slots::None;
     std::array<char, 4096> fault{};  // that the victim's ledger found, if any
 };
 
@@ -266,6 +288,8 @@ Doom drawDoom(bool inAWrite, bool starChest, Random& random) {
     // Half of the kills wait for a chest or a feature to come back from.
     auto moment = static_cast<Moment>(random.range(0, 2) == 0 ? random.range(featureMoments, momentCount)
                                                               : random.range(0, momentCount));
+    // Half of the kills in a paid spin wait for one under scenery that puts a wild.
+    if (moment == Moment::paidSpinTurning && random.range(0, 2) == 0) moment = Moment::sceneryWildsTurning;
     if (starChest) moment = Moment::bubbleShow;
     const bool early =
         moment == Moment::welcomeChest || moment == Moment::welcomeChestPicked || moment == Moment::bubbleShow;
@@ -276,6 +300,7 @@ Doom drawDoom(bool inAWrite, bool starChest, Random& random) {
             .step = moment == Moment::spinChest                  ? random.range(1, SpinChest::MaxAwards + 1)
                     : moment == Moment::challengeSpinLastSeconds ? random.range(1, lastSecondsAtMost + 1)
                     : moment == Moment::timedGameEnd             ? timedGameStep
+                    : moment == Moment::sceneryWildsTurning      ? random.range(1, machineCount + 1)
                                                                  : random.range(0, 2),
             .timedGameStep = timedGameStep};
 }
@@ -291,10 +316,15 @@ void playToASpinChest(Sitting& sitting, std::uint64_t seed) {
     }
 }
 
-// What the victim plays, and its twin again.
+// What the victim plays, and its twin again: a kill under scenery waits in its machine, which a sensible player goes
+// to and plays on; any other, in the monkey's play.
 void victimsPlay(Sitting& sitting, std::uint64_t seed, const Doom& doom) {
     if (doom.moment == Moment::spinChestBeforeSaves) playToASpinChest(sitting, seed);
-    Monkey(sitting, seed).play(forever);
+    if (doom.moment != Moment::sceneryWildsTurning) return Monkey(sitting, seed).play(forever);
+    Player player(sitting, seed);
+    player.machine = static_cast<Slots>(doom.step);
+    player.playUntil(
+        "a spin under scenery", [] { return false; }, forever);
 }
 
 [[noreturn]] void liveUntilKilled(const fs::path& data, const Launch& launch, const Books& books, const Doom& doom) {
@@ -302,6 +332,7 @@ void victimsPlay(Sitting& sitting, std::uint64_t seed, const Doom& doom) {
     const auto setOff = [&](Moment moment) {
         doomed = true;
         sharedPulse().diedIn = moment;
+        if (moment == Moment::sceneryWildsTurning) sharedPulse().diedInMachine = profile().currentSlot;
         doom.inAWrite ? dieInAWrite(data, static_cast<rlim_t>(doom.fuse)) : dieAfter(doom.fuse * 100ns);
     };
     try {
@@ -339,6 +370,7 @@ long long playAndKill(const fs::path& data, const Launch& launch, const Books& b
     pulse.frames = 0;
     pulse.diedInAWrite = false;
     pulse.diedIn = Moment::any;
+    pulse.diedInMachine = Slots::None;
     pulse.fault.fill(0);
     const pid_t victim = fork();
     if (victim == 0) liveUntilKilled(data, launch, books, doom);
@@ -435,6 +467,10 @@ void playKilled(Age age, std::uint64_t seed, int times, Kills& kills, Coverage& 
         kills.inASpinChestBeforeSaves += moment == Moment::spinChestBeforeSaves;
         kills.onABonusResult += moment == Moment::bonusResult;
         kills.beforeASeriesTotal += moment == Moment::seriesTotal;
+        if (moment == Moment::sceneryWildsTurning && sharedPulse().diedInMachine != Slots::None) {
+            ++kills.underScenery[static_cast<std::size_t>(sharedPulse().diedInMachine.load()) - 1];
+        }
+        kills.inALaterSeriesFreeSpin += moment == Moment::laterSeriesSpinTurning;
 
         Sitting sitting(data.path(), launch, coverage, books);
         sitting.run([&] {

@@ -10,7 +10,10 @@
 #include "slot/awards/big_win.h"
 #include "slot/bonus/bonus.h"
 #include "slot/bonus/doble_bonus_chest.h"
+#include "slot/cells.h"
 #include "slot/controls/gui_manager.h"
+#include "slot/extra_functions/bubbles.h"
+#include "slot/extra_functions/manager_extra_function_slot.h"
 #include "slot/free_games.h"
 #include "slot/game_data.h"
 #include "slot/owed_features.h"
@@ -150,6 +153,68 @@ int shownOnReels(std::string_view scatter) {
     return count;
 }
 
+// What turns wild under each theme's scenery, as a player learns it: the letters and the ten in Fruits' lit cells,
+// under Paris' stage light and in Sugar's burning reel; the grapes, which are Egypt's scarab and the Pirates' bomb, in
+// Egypt's lit cells and the Pirates' burning reels; the three best pictures in an Ocean bubble.
+constexpr std::array<std::string_view, 5> letterSymbols{symbol::A, symbol::K, symbol::Q, symbol::Jota, symbol::Diez};
+constexpr std::array<std::string_view, 1> grapeSymbols{symbol::Uva};
+constexpr std::array<std::string_view, 3> pictureSymbols{symbol::Guinda, symbol::Naranja, symbol::Uva};
+
+// The cells on which the scenery on show puts a wild in the spin that starts, read as its stake is taken, once the
+// start has aged it: a lit cell, a cell under the stage light, a burning reel. A bubble seen at rest climbs a row as
+// the spin starts, from under the bottom row or from a row, and turns the cell that it climbs to; one still on its way
+// is left alone.
+WildsDue sceneryWilds() {
+    WildsDue due;
+    const ManagerExtraFunctionSlot* manager = GameData::data->spinMachine->extraFunction.get();
+    if (!manager || !manager->myExtraFunction) return due;
+    const std::vector<Ref<Object>>& pieces = manager->myExtraFunction->cardsEffects;
+    const auto shown = [&](std::size_t piece) { return piece < pieces.size() && pieces[piece]->activeSelf(); };
+    const auto cells = [&](std::span<const std::string_view> turning) {
+        for (std::size_t cell = 0; cell < cellCount; ++cell) {
+            if (shown(cell)) due[{rowOfCell(cell), reelOfCell(cell)}].assign(turning.begin(), turning.end());
+        }
+    };
+    const auto reels = [&](std::span<const std::string_view> turning) {
+        for (std::size_t reel = 0; reel < reelCount; ++reel) {
+            if (!shown(reel)) continue;
+            for (std::size_t row = 0; row < rowCount; ++row) due[{row, reel}].assign(turning.begin(), turning.end());
+        }
+    };
+    switch (profile().currentSlot) {
+        case Slots::FruitSlot:
+        case Slots::ParisFranceSlot:
+            cells(letterSymbols);
+            break;
+        case Slots::EgiptianSlot:
+            cells(grapeSymbols);
+            break;
+        case Slots::ThePirateSlot:
+            reels(grapeSymbols);
+            break;
+        case Slots::SugarBariloche:
+            reels(letterSymbols);
+            break;
+        case Slots::TheOcean:
+            for (std::size_t reel = 0; reel < reelCount && reel < pieces.size(); ++reel) {
+                const OceanBubble* bubble = pieces[reel]->get<OceanBubble>();
+                if (!shown(reel) || !bubble) continue;
+                // Its stops, from the top: above the window, the three rows, and peeping in under the bottom row.
+                const Vec3 at = pieces[reel]->worldPosition();
+                for (std::size_t stop = 2; stop < bubble->positions.size() && stop <= rowCount + 1; ++stop) {
+                    const Vec3 there = bubble->positions[stop]->worldPosition();
+                    if (std::abs(at.x - there.x) < 0.5f && std::abs(at.y - there.y) < 0.5f) {
+                        due[{stop - 2, reel}].assign(pictureSymbols.begin(), pictureSymbols.end());
+                    }
+                }
+            }
+            break;
+        case Slots::None:
+            break;
+    }
+    return due;
+}
+
 long long numberIn(const std::string& text) {
     long long number = 0;
     for (const char digit : text) {
@@ -168,14 +233,15 @@ bool showsPicture(const Object& object, const Picture& picture) {
 
 void Ledger::audit() {
     ++frames_;
-    // A ledger that begins on a stored profile takes the spins that it holds in play as owed.
+    // A ledger that begins on a stored profile takes the spins that it holds in play as owed, unless it knows them.
     if (!books_.held) {
         for (const MachineRow& machine : machines) {
             auto spin = SpinInPlay::of(machine.slot);
             for (int record = 0; !spin && record < OwedFeatures::recordCount; ++record) {
                 spin = SpinInPlay::freeOf(machine.slot, record);
             }
-            if (spin) books_.spins[machine.slot] = {.multiplier = spin->multiplier, .free = spin->free};
+            if (spin)
+                books_.spins.try_emplace(machine.slot, SpinOwed{.multiplier = spin->multiplier, .free = spin->free});
         }
         if (const auto spin = SpinInPlay::of(profile().currentSlot, true)) challenges_.takeStoredSpin(spin->multiplier);
         // Nor has it seen the pieces that a bonus game in play had brought.
@@ -274,10 +340,13 @@ void Ledger::watchMachine() {
     betChosen_ = evaluated_ = false;
     lines_ = profile().GetMyLinesWinners();
     multiplier_ = 0;
-    // A paid spin that a kill cut short comes back stopped, to be evaluated without a stake.
+    wildsDue_.clear();
+    // A paid spin that a kill cut short comes back stopped, to be evaluated without a stake, with the wilds of the
+    // scenery that it was paid under.
     const auto spin = books_.spins.find(profile().currentSlot);
     if (spin != books_.spins.end() && !spin->second.free && !profile().challenges->playingChallenge) {
         multiplier_ = spin->second.multiplier;
+        wildsDue_ = spin->second.wildsDue;
         freeSpin_ = false;
         spinWon_ = graded_ = 0;
         banner_.reset();
@@ -532,8 +601,13 @@ void Ledger::bookSpin() {
         countedAgain_ = again && spinPoints_ >= 0 && keys::spinPoints.get() > spinPoints_;
         if (inPlay == books_.spins.end() || !free || !inPlay->second.free) {
             books_.spins[here] = {.multiplier = free ? GameData::data->InterApuesta() : GameData::data->ActualApuesta(),
-                                  .free = free};
+                                  .free = free,
+                                  .wildsDue = sceneryWilds()};
         }
+        // Played again, it owes the wilds of the scenery that it first started under.
+        wildsDue_ = books_.spins[here].wildsDue;
+    } else {
+        wildsDue_ = sceneryWilds();
     }
     spinTurns_ = true;
     spinWon_ = graded_ = 0;
@@ -583,6 +657,16 @@ void Ledger::bookLineWins() {
 void Ledger::endSpin() {
     spinTurns_ = false;
     challenges_.spinEnded();
+    // The theme has had its turn: each cell that the scenery on show as the spin started turns shows a wild, however
+    // often the spin was cut short.
+    const ShownGrid landed = *shownGrid();
+    for (const auto& [cell, turning] : std::exchange(wildsDue_, {})) {
+        const std::string& shown = landed[cell.first][cell.second];
+        if (std::ranges::count(turning, shown) == 0) continue;
+        fail("a spin in " + std::string(nameOf(profile().currentSlot)) + " ended with " + shown + " on reel " +
+             std::to_string(cell.second + 1) + ", row " + std::to_string(cell.first + 1) +
+             ", where the scenery on show as it started puts a wild");
+    }
     const auto spin = books_.spins.find(profile().currentSlot);
     if (spin != books_.spins.end() && !profile().challenges->playingChallenge) {
         const ShownGrid grid = *shownGrid();

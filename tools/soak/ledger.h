@@ -90,6 +90,7 @@ private:
     int extraWilds_ = 0, wildsShown_ = 0;
     long long extraSince_ = 0;
     long long evaluatedAt_ = -2;  // the frames audited when the grid on show was last evaluated
+    WildsDue wildsDue_;           // by the scenery that the spin under way started under
 };
 
 }  // namespace vellorin::soak

@@ -1,6 +1,7 @@
 // Runs a trial over a range of seeds, for as long as a test cannot. See docs/soak.md.
 #include <iostream>
 
+#include "profile/machines.h"
 #include "soak/trials.h"
 
 namespace {
@@ -85,7 +86,12 @@ void report(const Coverage& coverage, const Tally& tally) {
                   << kills.inAChallengesSpin << " in a paid spin of it, " << kills.inAChallengesSpinInItsLastSeconds
                   << " in a paid spin of it in its last seconds; " << kills.challengeSpinsJudged
                   << " spins of a challenge brought back judged on its clock, " << kills.lastSpinsJudged
-                  << " of them as its last spin\n";
+                  << " of them as its last spin; in a spin before its theme's turn with scenery on show that puts a "
+                  << "wild,";
+        for (std::size_t machine = 0; machine < kills.underScenery.size(); ++machine) {
+            std::cout << (machine == 0 ? " " : ", ") << kills.underScenery[machine] << " in " << machines[machine].name;
+        }
+        std::cout << "; " << kills.inALaterSeriesFreeSpin << " in a free spin of a series kept in a later record\n";
     }
     if (damages.total > 0) {
         std::cout << damages.total << " damages: " << damages.afterAClose << " after a close, " << damages.inTheLog

@@ -36,6 +36,10 @@ struct Kills {
     // Paid spins of a challenge brought back and judged on the clock that their reels would have left; of those, the
     // ones that their reels would have turned to 0:00.
     int challengeSpinsJudged = 0, lastSpinsJudged = 0;
+    // In a spin whose reels turn before its theme's turn, with scenery on show that puts a wild, by machine from
+    // Fruits; and in a free spin of a series kept in a later features record.
+    std::array<int, 6> underScenery{};
+    int inALaterSeriesFreeSpin = 0;
 };
 
 // One profile is played by the monkey in a process of its own, which is killed `times` times. After each kill the store
