@@ -154,7 +154,7 @@ bool GameData::takeUpSpinInPlay() {
     const std::optional<SpinInPlay> spin = SpinInPlay::of(profile().currentSlot);
     if (!spin || spin->free || spin->record != 0) return false;
     // It came before what the machine is owed, which is offered once its own is played.
-    paidBeforeBonus_ = 0;
+    takenUp_.wonBeforeGame = 0;
     takeUp(SpinLife::Keeper::machine, *spin, OwedFeatures::firstEmpty(profile().currentSlot));
     return true;
 }
@@ -299,7 +299,7 @@ void GameData::FinishCurrentSpin() {
     interruptWin();
     nextStep_ = after(1s, [this] {
         if (totalAward > 0) showWin(totalAward);
-        if (!std::exchange(creditBeforeNext_, false)) return CheckExtraAwards();
+        if (!std::exchange(takenUp_.creditBeforeNext, false)) return CheckExtraAwards();
         // The win of a feature that another follows is shown, and then credited before the next begins.
         nextStep_ = after(0.25s, [this] {
             credit();
@@ -355,16 +355,16 @@ bool GameData::offerOwedFeatures() {
 
 bool GameData::takeUpOwedFeatures() {
     spin_.forgetBroughtBack();
-    paidBeforeBonus_ = 0;
+    takenUp_.wonBeforeGame = 0;
     if (GameManager::gameManager->challengeMode || !OwedFeatures::bringNextForward(profile().currentSlot)) return false;
     const OwedFeatures owed = OwedFeatures::of(profile().currentSlot);
     interApuesta = owed.multiplier;
-    freeSpinsOwed_ = owed.freeSpins;
-    seriesWon_ = owed.seriesWon;
-    seriesTotalOwed_ = owed.seriesOver;
+    takenUp_.seriesSpinsLeft = owed.freeSpins;
+    takenUp_.seriesWon = owed.seriesWon;
+    takenUp_.seriesTotalOwed = owed.seriesOver;
     salioTirosGratis = owed.freeSpins > 0 || owed.seriesOver;
     // What was won before the game, and paid as the game started again, which its result lists all the same.
-    paidBeforeBonus_ = salioTirosGratis ? owed.seriesWon : owed.wonBeforeBonus;
+    takenUp_.wonBeforeGame = salioTirosGratis ? owed.seriesWon : owed.wonBeforeBonus;
     bonusToTakeUp_ = BonusInPlay::read(owed.bonusInPlay, bonus->thisGame, bonus->diamantesGO.size(), CurrentBET());
     // What no game can have stored is cut away; what it had shown has been paid.
     if (!bonusToTakeUp_ && !owed.bonusInPlay.empty()) OwedFeatures::keepBonusInPlay(profile().currentSlot, 0, {});
@@ -376,10 +376,10 @@ bool GameData::takeUpOwedFeatures() {
 }
 
 void GameData::startFreeGames() {
-    if (std::exchange(seriesTotalOwed_, false)) {
-        freeGames->showTotal(std::exchange(seriesWon_, 0));
-    } else if (freeSpinsOwed_ > 0) {
-        freeGames->resumeTirosGratis(std::exchange(freeSpinsOwed_, 0), std::exchange(seriesWon_, 0));
+    if (std::exchange(takenUp_.seriesTotalOwed, false)) {
+        freeGames->showTotal(std::exchange(takenUp_.seriesWon, 0));
+    } else if (takenUp_.seriesSpinsLeft > 0) {
+        freeGames->resumeTirosGratis(std::exchange(takenUp_.seriesSpinsLeft, 0), std::exchange(takenUp_.seriesWon, 0));
     } else {
         freeGames->ActivarTirosGratis(profile().owedCoins(), cantidadTirosGratis);
     }
@@ -410,7 +410,7 @@ void GameData::FreeGames_FreeGamesFinished(int totalFreeGamesAward) {
         // A bonus game that follows the series lists the series in its result.
         if (salioBonus) OwedFeatures::keepWonBeforeBonus(profile().currentSlot, featureRecord(), totalFreeGamesAward);
     }
-    if (!salioBonus) paidBeforeBonus_ = 0;
+    if (!salioBonus) takenUp_.wonBeforeGame = 0;
     totalAward = totalFreeGamesAward;
     finishFeature();
 }
@@ -421,10 +421,10 @@ void GameData::startBonusGame() {
     if (bonusToTakeUp_) {
         // What it has shown is owed already, or was paid as the game started again; its result lists it all the same.
         bonusCoinsOwed_ = bonusToTakeUp_->shown().coins;
-        bonusCoinsPaidBefore_ = bonusCoinsOwed_;
+        takenUp_.gameShownBefore = bonusCoinsOwed_;
         bonus->takeUpBonus(*std::exchange(bonusToTakeUp_, std::nullopt));
     } else {
-        bonusCoinsOwed_ = bonusCoinsPaidBefore_ = 0;
+        bonusCoinsOwed_ = takenUp_.gameShownBefore = 0;
         bonus->ActivarBonus(cantidadBonus);
     }
     bonus->BonusFinished.subscribe(*this, &GameData::Bonus_BonusFinished);
@@ -442,8 +442,8 @@ void GameData::Bonus_BonusFinished(int totalBonusAward) {
     keepBonusCoins(totalBonusAward);
     // A game taken up or offered again shows the whole of its result, as it would have played through: all that the
     // spin and its features have won.
-    totalAward = saturatingAdd(saturatingAdd(profile().owedCoins(), std::exchange(bonusCoinsPaidBefore_, 0)),
-                               std::exchange(paidBeforeBonus_, 0));
+    totalAward = saturatingAdd(saturatingAdd(profile().owedCoins(), std::exchange(takenUp_.gameShownBefore, 0)),
+                               std::exchange(takenUp_.wonBeforeGame, 0));
     finishFeature();
 }
 
@@ -457,7 +457,7 @@ void GameData::finishFeature() {
     if (ThereAreBonusOrFreeGames()) return;
     // What a closed game left in a later record follows, once the win of this one is in the balance.
     if (offerOwedFeatures()) {
-        creditBeforeNext_ = true;
+        takenUp_.creditBeforeNext = true;
         return;
     }
     ChallengeModeActiveTime();

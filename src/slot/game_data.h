@@ -188,8 +188,6 @@ private:
     std::vector<LinePay> awardsPay;
     Booked booked_;
     int bonusCoinsOwed_ = 0;
-    int bonusCoinsPaidBefore_ = 0;              // by a game taken up again, of what it had shown before it was closed
-    int paidBeforeBonus_ = 0;                   // by a game offered again, of what its spin and series had won
     std::optional<BonusInPlay> bonusToTakeUp_;  // a bonus game that a closed game left in the middle
     Ref<ChallengeGame> challengeGame;
     bool challengeModeOn = false, challengeWin = false;
@@ -198,10 +196,17 @@ private:
     int notOnMoneyBar_ = 0;      // coins won that the challenge has still to count
     bool bonusRunning_ = false;
     bool freeSpinRunning_ = false;
-    int freeSpinsOwed_ = 0;          // the spins left of a series taken up again
-    int seriesWon_ = 0;              // and what it had won
-    bool seriesTotalOwed_ = false;   // a series taken up again with every spin played, whose total is to be shown
-    bool creditBeforeNext_ = false;  // a feature offered again follows the one just ended
+    // What features offered again after a closed game bring with them: the rest of a series, and what was won before
+    // them, which their end shows as playing through would have shown it. None of it is paid again: it was owed when
+    // it was won.
+    struct FeaturesTakenUp {
+        int seriesSpinsLeft = 0;       // of a series taken up again
+        int seriesWon = 0;             // and what it had won, with the spin that won it
+        bool seriesTotalOwed = false;  // every spin of that series played, and its total still to be shown
+        int gameShownBefore = 0;       // of a bonus game taken up again, the coins its picks had shown before the close
+        int wonBeforeGame = 0;         // of a bonus game offered again, what its spin and a series before it had won
+        bool creditBeforeNext = false;  // a feature offered again follows the one just ended
+    } takenUp_;
     SpinLife spin_;
     bool counting_ = false;  // also during the short wait before the count-up
     int from = 0, to = 0;
