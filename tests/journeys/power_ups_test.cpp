@@ -123,6 +123,38 @@ TEST_F(PowerUpsInPlay, AKillAroundItsEvaluationKeepsTheChargeAndTheWinTogether) 
     }
 }
 
+// A paid spin at x2 killed while its reels turn comes back losing, and the total of a series owed at x1 is shown and
+// collected after it, setting the bet of the features. A wild then put on the spin's grid pays at the x2 that the spin
+// paid, not at the series' bet.
+TEST_F(PowerUpsInPlay, AWildOnASpinBroughtBackPaysAtItsBetAfterTheFeaturesOwedBehindIt) {
+    const auto rewrite = [](Grid grid) { return grid[1][2] = symbol::Wild, grid; };
+    const int won = std::stoi(killedAfter([&](std::string& note) {
+        arrive({{"Bet_", "2"}});
+        const Grid grid = cue([&](const Grid& g) { return loses(g) && linePay(rewrite(g)) > 0; });
+        tapWhenReady("B_Spin");
+        wait(1s);
+        ASSERT_TRUE(machine().reelsTurning());
+        note = std::to_string(linePay(rewrite(grid)));
+    }));
+    ASSERT_GT(won, 0);
+    const int staked = purse - 2 * stake;
+    EXPECT_EQ(money() + storedInt("coinsOwed"), staked);
+    prefs().setInt(keys::freeGamesWon(Slots::ParisFranceSlot), 745);
+    prefs().setInt(keys::featuresBet(Slots::ParisFranceSlot), 1);
+
+    walkInto(Slots::ParisFranceSlot);
+    tapWhenReady("FinishAll", 60s);
+    wait(1.5s);
+    waitForCredit();
+    // The series' total was paid as it was won, and is only shown.
+    EXPECT_EQ(money(), staked);
+    tapWhenReady(wildButton);
+    tap(card(2, 1));
+    settle();
+    EXPECT_EQ(onReels()[1][2], symbol::Wild);
+    EXPECT_EQ(money(), staked + 2 * won);
+}
+
 TEST_F(PowerUpsInPlay, TheOneUsedIsSpentEvenWhenTheThemeThenMakesAWild) {
     arrive({}, Slots::EgiptianSlot);
     // The scarab has lit its cell, so reading the grid again turns it wild.
