@@ -155,6 +155,52 @@ TEST_F(PowerUpsInPlay, AWildOnASpinBroughtBackPaysAtItsBetAfterTheFeaturesOwedBe
     EXPECT_EQ(money(), staked + 2 * won);
 }
 
+// So do the extra power's wilds, touched as the spin brought back offers it, before the series' total is shown.
+TEST_F(PowerUpsInPlay, TheExtraPowerOnASpinBroughtBackPaysAtItsBetAfterTheFeaturesOwedBehindIt) {
+    killedAfter([&](std::string&) {
+        arrive({{"Bet_", "2"}});
+        // A grid that a wild on any of several cells makes win.
+        cue([](const Grid& g) {
+            int winning = 0;
+            for (std::size_t row = 0; row < rowCount; ++row) {
+                for (std::size_t reel = 0; reel < reelCount; ++reel) {
+                    Grid wild = g;
+                    wild[row][reel] = symbol::Wild;
+                    winning += linePay(wild) > 0;
+                }
+            }
+            return loses(g) && winning >= 5;
+        });
+        tapWhenReady("B_Spin");
+        wait(1s);
+        ASSERT_TRUE(machine().reelsTurning());
+    });
+    const int staked = purse - 2 * stake;
+    const std::string spin = storedText(keys::spinInPlay(Slots::ParisFranceSlot));
+    ASSERT_FALSE(spin.empty());
+
+    // The offer is drawn for half of the losing spins, and its wild lands on a cell of its own drawing: the first
+    // start whose wild makes a win is the one played, each on the spin as the kill left it.
+    int won = 0;
+    for (std::uint64_t seed = 1; won == 0; ++seed) {
+        ASSERT_LT(seed, 60u) << "no start offered the extra power with a winning wild";
+        launch({.prefs = {{keys::spinInPlay(Slots::ParisFranceSlot), spin},
+                          {keys::freeGamesWon(Slots::ParisFranceSlot), 745},
+                          {keys::featuresBet(Slots::ParisFranceSlot), 1}},
+                .seed = seed});
+        walkInto(Slots::ParisFranceSlot);
+        waitUntil([&] { return hasControl("B_ExtraPower") || hasControl("FinishAll"); }, 60s);
+        if (!game().tap("B_ExtraPower")) continue;
+        for (int touch = 1; touch < 3; ++touch) game().step(2), game().tap("B_ExtraPower");
+        wait(0.6s);
+        won = linePay(onReels());
+    }
+    tapWhenReady("FinishAll", 60s);
+    wait(1.5s);
+    waitForCredit();
+    EXPECT_EQ(money(), staked + 2 * won);
+}
+
 TEST_F(PowerUpsInPlay, TheOneUsedIsSpentEvenWhenTheThemeThenMakesAWild) {
     arrive({}, Slots::EgiptianSlot);
     // The scarab has lit its cell, so reading the grid again turns it wild.
