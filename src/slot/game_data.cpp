@@ -161,9 +161,12 @@ bool GameData::takeUpSpinInPlay() {
 
 // ---- The evaluation
 
+// A grid is evaluated at the bet that its spin paid, again after a power-up has changed it, whatever features offered
+// since have set: what it wins, and the features that it wins, are paid at that bet.
 void GameData::Clear() {
     awardsPay.clear();
     totalAward = 0;
+    if (spin_.phase() != SpinLife::Phase::idle) interApuesta = spin_.spin().multiplier;
 }
 
 // The scatters of a free spin add nothing to the spins owed: the series keeps its own count.

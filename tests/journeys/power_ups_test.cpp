@@ -123,6 +123,84 @@ TEST_F(PowerUpsInPlay, AKillAroundItsEvaluationKeepsTheChargeAndTheWinTogether) 
     }
 }
 
+// A paid spin at x2 killed while its reels turn comes back losing, and the total of a series owed at x1 is shown and
+// collected after it, setting the bet of the features. A wild then put on the spin's grid pays at the x2 that the spin
+// paid, not at the series' bet.
+TEST_F(PowerUpsInPlay, AWildOnASpinBroughtBackPaysAtItsBetAfterTheFeaturesOwedBehindIt) {
+    const auto rewrite = [](Grid grid) { return grid[1][2] = symbol::Wild, grid; };
+    const int won = std::stoi(killedAfter([&](std::string& note) {
+        arrive({{"Bet_", "2"}});
+        const Grid grid = cue([&](const Grid& g) { return loses(g) && linePay(rewrite(g)) > 0; });
+        tapWhenReady("B_Spin");
+        wait(1s);
+        ASSERT_TRUE(machine().reelsTurning());
+        note = std::to_string(linePay(rewrite(grid)));
+    }));
+    ASSERT_GT(won, 0);
+    const int staked = purse - 2 * stake;
+    EXPECT_EQ(money() + storedInt("coinsOwed"), staked);
+    prefs().setInt(keys::freeGamesWon(Slots::ParisFranceSlot), 745);
+    prefs().setInt(keys::featuresBet(Slots::ParisFranceSlot), 1);
+
+    walkInto(Slots::ParisFranceSlot);
+    tapWhenReady("FinishAll", 60s);
+    wait(1.5s);
+    waitForCredit();
+    // The series' total was paid as it was won, and is only shown.
+    EXPECT_EQ(money(), staked);
+    tapWhenReady(wildButton);
+    tap(card(2, 1));
+    settle();
+    EXPECT_EQ(onReels()[1][2], symbol::Wild);
+    EXPECT_EQ(money(), staked + 2 * won);
+}
+
+// So do the extra power's wilds, touched as the spin brought back offers it, before the series' total is shown.
+TEST_F(PowerUpsInPlay, TheExtraPowerOnASpinBroughtBackPaysAtItsBetAfterTheFeaturesOwedBehindIt) {
+    killedAfter([&](std::string&) {
+        arrive({{"Bet_", "2"}});
+        // A grid that a wild on any of several cells makes win.
+        cue([](const Grid& g) {
+            int winning = 0;
+            for (std::size_t row = 0; row < rowCount; ++row) {
+                for (std::size_t reel = 0; reel < reelCount; ++reel) {
+                    Grid wild = g;
+                    wild[row][reel] = symbol::Wild;
+                    winning += linePay(wild) > 0;
+                }
+            }
+            return loses(g) && winning >= 5;
+        });
+        tapWhenReady("B_Spin");
+        wait(1s);
+        ASSERT_TRUE(machine().reelsTurning());
+    });
+    const int staked = purse - 2 * stake;
+    const std::string spin = storedText(keys::spinInPlay(Slots::ParisFranceSlot));
+    ASSERT_FALSE(spin.empty());
+
+    // The offer is drawn for half of the losing spins, and its wild lands on a cell of its own drawing: the first
+    // start whose wild makes a win is the one played, each on the spin as the kill left it.
+    int won = 0;
+    for (std::uint64_t seed = 1; won == 0; ++seed) {
+        ASSERT_LT(seed, 60u) << "no start offered the extra power with a winning wild";
+        launch({.prefs = {{keys::spinInPlay(Slots::ParisFranceSlot), spin},
+                          {keys::freeGamesWon(Slots::ParisFranceSlot), 745},
+                          {keys::featuresBet(Slots::ParisFranceSlot), 1}},
+                .seed = seed});
+        walkInto(Slots::ParisFranceSlot);
+        waitUntil([&] { return hasControl("B_ExtraPower") || hasControl("FinishAll"); }, 60s);
+        if (!game().tap("B_ExtraPower")) continue;
+        for (int touch = 1; touch < 3; ++touch) game().step(2), game().tap("B_ExtraPower");
+        wait(0.6s);
+        won = linePay(onReels());
+    }
+    tapWhenReady("FinishAll", 60s);
+    wait(1.5s);
+    waitForCredit();
+    EXPECT_EQ(money(), staked + 2 * won);
+}
+
 TEST_F(PowerUpsInPlay, TheOneUsedIsSpentEvenWhenTheThemeThenMakesAWild) {
     arrive({}, Slots::EgiptianSlot);
     // The scarab has lit its cell, so reading the grid again turns it wild.
