@@ -377,6 +377,24 @@ const Deception deceptions[]{
       {"challengeSpinInPlay", "1 0 0 0 Naranja Q Uva Diez Bonus Jota Guinda Bonus Jota A Naranja Jota K Uva Diez"}}},
 };
 
+// Two games owed in one machine, each counted perfect once: one held in the first record, its play over and perfect
+// and not yet counted, and one in a later record, counted and killed on its banner. Both come back and count one goal
+// between them, which is no perfect bonus counted twice.
+TEST(TheLedgerLetsPass, TwoPerfectGamesOfOneMachineEachCountedOnce) {
+    const TempFolder data;
+    Coverage coverage;
+    Launch launch = launchAt(Age::midGame, 1);
+    const std::string picks = "0 3 0 150 0 0 1 200 0 0 1 0 0 2 1 150 0 0 0 150 0 0 0 150 0 0 0 150 0 0 0 ";
+    launch.prefs[keys::bonusInPlay(Slots::FruitSlot)] = picks + "perfect";
+    launch.prefs[keys::bonusInPlay(Slots::FruitSlot, 1)] = picks + "judged";
+    Sitting sitting(data.path(), launch, coverage, {.owed = {{Slots::FruitSlot, {.bonusGames = 2, .counted = 1}}}});
+    sitting.run([&] {
+        sitting.game().run(2s);
+        spinInFruits(sitting);
+        EXPECT_EQ(sitting.books().owed.at(Slots::FruitSlot).bonusGames, 0);
+    });
+}
+
 class TheLedgerCatchesWhatChanges : public testing::TestWithParam<Deception> {};
 
 TEST_P(TheLedgerCatchesWhatChanges, WhatADealtChestOrAnOwedFeatureCameTo) {
