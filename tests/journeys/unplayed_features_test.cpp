@@ -353,6 +353,25 @@ TEST_F(UnplayedFeatures, TheNewcomersIntroductionWaitsForASpinBroughtBackAndCome
     spin();
 }
 
+// One that wins nothing has no credit to wait for: the introduction comes as its reels stop, before the first paid
+// spin.
+TEST_F(UnplayedFeatures, TheNewcomersIntroductionComesAfterASpinBroughtBackThatWinsNothing) {
+    killedAfter([&](std::string&) {
+        enter();
+        cue([](const Grid& g) { return plain(g) && linePay(g) == 0; });
+        tap("B_Spin");
+        keys::session.set(0);
+        profile().SetSpinPoints(0);
+        wait(0.1s);
+    });
+    walkInto(Slots::FruitSlot);
+    waitFor("B_buttonNext", 10s);
+    EXPECT_TRUE(hasText("SPIN CHEST")) << screen();
+    tap("B_buttonNext");
+    spin();
+    EXPECT_EQ(storedInt("spinPoints"), 1);
+}
+
 // The lines-bar chest that waits for a bonus game offered again opens as the game ends, just as the newcomer's
 // introduction begins: the introduction's line is said beneath the chest, and is there once the chest is collected.
 TEST_F(UnplayedFeatures, TheNewcomersIntroductionKeepsItsLineThroughAChestThatOpensOverIt) {
