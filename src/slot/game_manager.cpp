@@ -127,6 +127,8 @@ void GameManager::FinishSpin() {
     topBarRelease_.cancel();
     topBarRelease_ = after(0.2s, [this] { inividorTouchTop->hide(); });
     if (!challengeMode) Tutoriales();
+    // A spin brought back that won nothing has no credit to wait for: the introduction that it put off comes now.
+    if (!GameData::data->countingUp() && !leaving()) introduce();
 }
 
 void GameManager::ResetCurrentGame() {

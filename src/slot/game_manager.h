@@ -169,8 +169,8 @@ private:
 
 public:
     // The newcomer's introduction, once a visit, unless a spin brought back or free games or a bonus game are about to
-    // be played: then it waits for them.
-    void introduce();
+    // be played: then it waits for them. Answers whether it has begun.
+    bool introduce();
     // The features offered again at the machine's start have all been played.
     void owedFeaturesPlayed();
     // A double-bonus chest that the game was closed on comes back with its hand, once nothing is left to play here,

@@ -65,9 +65,12 @@ void GameManager::SetGame() {
 // blocker would cover them. A chest that was waiting for them opens as they end and hides the character, so the line
 // keeps the machine's time, as the shade and Next do. Auto-spin switched on during them stops here, as at every
 // lesson: a spin started under the shade would be the first, and Next would then have nothing to lead to.
-void GameManager::introduce() {
-    if (challengeMode || introduction_ != Introduction::notBegun || !beforeFirstSpin()) return;
-    if (!GameData::data->atRest()) return keys::introductionPutOff.set(true);
+bool GameManager::introduce() {
+    if (challengeMode || introduction_ != Introduction::notBegun || !beforeFirstSpin()) return false;
+    if (!GameData::data->atRest()) {
+        keys::introductionPutOff.set(true);
+        return false;
+    }
     CancelAutoSpin();
     introduction_ = Introduction::underWay;
     // As a line asked for now and said later: the add-lines hint's close, asked for after it, still closes it.
@@ -77,6 +80,7 @@ void GameManager::introduce() {
     showAfter(1s, effect2D);
     showAfter(1s, blacken);
     showAfter(3s, buttonNext);
+    return true;
 }
 
 // It closes the introduction on screen whatever has moved the count of spins beneath it, so that it never holds the

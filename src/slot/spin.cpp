@@ -42,6 +42,8 @@ void Spin::B_ActiveRow(bool autoSpin, bool freeGames) {
     if (!freeGames && data.ThereAreBonusOrFreeGames()) return;
     // A double-bonus chest that the game was closed on comes before any paid spin.
     if (!freeGames && manager.bringBackDobleBonusChest()) return;
+    // So does the newcomer's introduction that a spin brought back put off, when its win is hurried past.
+    if (!freeGames && manager.introduce()) return;
     if (!data.RestBet()) {
         playSound(GameSounds::itCanNot);
         return;

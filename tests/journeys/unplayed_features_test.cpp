@@ -45,6 +45,19 @@ protected:
         EXPECT_TRUE(hasText("SPIN CHEST")) << screen();
     }
 
+    // A spin of this kind is killed with its reels turning beside a newcomer's count of 0, as the kill trial came to
+    // it.
+    void killedInASpinBesideANewcomer(const std::function<bool(const Grid&)>& kind) {
+        killedAfter([&](std::string&) {
+            enter();
+            cue(kind);
+            tap("B_Spin");
+            keys::session.set(0);
+            profile().SetSpinPoints(0);
+            wait(0.1s);
+        });
+    }
+
     static Bonus& bonus() { return *GameData::data->bonus; }
 };
 
@@ -335,14 +348,7 @@ TEST_F(UnplayedFeatures, TheNewcomersFirstIntroductionKeepsItsLineThroughTouches
 // wins, and its Next is hidden with the machine's interface while the game is played. The introduction then comes
 // once, and its Next leads on to the first paid spin.
 TEST_F(UnplayedFeatures, TheNewcomersIntroductionWaitsForASpinBroughtBackAndComesOnce) {
-    killedAfter([&](std::string&) {
-        enter();
-        cue([](const Grid& g) { return has(symbol::Bonus, g) && !has(symbol::Free, g); });
-        tap("B_Spin");
-        keys::session.set(0);
-        profile().SetSpinPoints(0);
-        wait(0.1s);
-    });
+    killedInASpinBesideANewcomer([](const Grid& g) { return has(symbol::Bonus, g) && !has(symbol::Free, g); });
     walkInto(Slots::FruitSlot);
     tapWhenReady("StartBonusGame", 20s);
     waitUntil([&] { return game().tap(pickControl), hasControl("FinishBonus"); }, 60s);
@@ -351,6 +357,29 @@ TEST_F(UnplayedFeatures, TheNewcomersIntroductionWaitsForASpinBroughtBackAndCome
     wait(5s);
     EXPECT_FALSE(hasControl("B_buttonNext")) << "the introduction came again: " << screen();
     spin();
+}
+
+// One that wins nothing has no credit to wait for: the introduction comes as its reels stop, before the first paid
+// spin.
+TEST_F(UnplayedFeatures, TheNewcomersIntroductionComesAfterASpinBroughtBackThatWinsNothing) {
+    killedInASpinBesideANewcomer([](const Grid& g) { return plain(g) && linePay(g) == 0; });
+    walkInto(Slots::FruitSlot);
+    waitFor("B_buttonNext", 10s);
+    EXPECT_TRUE(hasText("SPIN CHEST")) << screen();
+    tap("B_buttonNext");
+    spin();
+    EXPECT_EQ(storedInt("spinPoints"), 1);
+}
+
+// A spin brought back that wins coins ends with their count, and the introduction comes after it; a newcomer who
+// hurries past the count with Spin gets the introduction then, before the first paid spin.
+TEST_F(UnplayedFeatures, TheNewcomersIntroductionComesBeforeAPaidSpinThatHurriesPastTheWinOfASpinBroughtBack) {
+    killedInASpinBesideANewcomer(wins);
+    walkInto(Slots::FruitSlot);
+    waitUntil([&] { return game().tap("B_Spin"), hasControl("B_buttonNext") || storedInt("spinPoints") > 0; }, 10s);
+    EXPECT_EQ(storedInt("spinPoints"), 0) << "a paid spin came before the introduction: " << screen();
+    waitFor("B_buttonNext", 10s);
+    EXPECT_TRUE(hasText("SPIN CHEST")) << screen();
 }
 
 // The lines-bar chest that waits for a bonus game offered again opens as the game ends, just as the newcomer's
