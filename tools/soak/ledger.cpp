@@ -418,10 +418,12 @@ void Ledger::endBonusGame() {
     if (std::exchange(bonusEnded_, true)) return;
     Features& here = owedHere();
     // One whose pieces appear one by one is perfect when every one that appeared, before and after any restart, was
-    // won.
+    // won. A goal already complete counts no more: its banner is all that a perfect game shows.
+    const bool goalCounts = profile().slotGoals->status(machineGoal::perfectBonus, profile().CurrentPageSlotGoals()) ==
+                            machineGoal::counting;
     if (GameData::data && rulesOf(GameData::data->bonus->thisGame).spawned && !here.piecesUnseen &&
         !here.piecesCome.empty() && here.picksMade >= static_cast<int>(here.piecesCome.size()) && !countedHere_ &&
-        (startedHere_ || here.counted == 0)) {
+        (goalCounts || !bannerShown_) && (startedHere_ || here.counted == 0)) {
         fail("a bonus game in " + std::string(nameOf(profile().currentSlot)) + " whose " +
              std::to_string(here.piecesCome.size()) + " pieces were all won was not counted perfect");
     }
@@ -430,7 +432,7 @@ void Ledger::endBonusGame() {
     // The game struck off was the one on screen, counted in this run, or one that came back counted or not.
     if (countedHere_ || !startedHere_) here.counted = std::max(here.counted - 1, 0);
     here.counted = std::min(here.counted, here.bonusGames);
-    countedHere_ = startedHere_ = false;
+    countedHere_ = startedHere_ = bannerShown_ = false;
     here.picksMissed = 0;
     here.piecesCome.clear();
     here.piecesUnseen = here.bonusGames > 0;
