@@ -105,6 +105,10 @@ std::optional<SpinInPlay> SpinInPlay::freeOf(Slots machine, int record) {
 void SpinInPlay::keepFree(Slots machine, int record, const SpinInPlay& spin) {
     prefs().setString(keys::freeSpinInPlay(machine, record), spin.text());
     // One that an older store kept as the machine's is kept with its series from now on.
+    strikeOffOlderFree(machine);
+}
+
+void SpinInPlay::strikeOffOlderFree(Slots machine) {
     if (const std::optional<SpinInPlay> older = of(machine); older && older->free) strikeOff(machine);
 }
 
@@ -193,10 +197,7 @@ void SpinLife::strikeOff() const {
         case Keeper::series:
             SpinInPlay::strikeOffFree(machine_, spin_.record);
             // Or an older store's, kept as the machine's.
-            if (const std::optional<SpinInPlay> older = SpinInPlay::of(machine_); older && older->free) {
-                SpinInPlay::strikeOff(machine_);
-            }
-            return;
+            return SpinInPlay::strikeOffOlderFree(machine_);
     }
 }
 

@@ -50,6 +50,8 @@ struct SpinInPlay {
     static std::optional<SpinInPlay> freeOf(Slots machine, int record);
     static void keepFree(Slots machine, int record, const SpinInPlay& spin);
     static void strikeOffFree(Slots machine, int record);
+    // Strikes off a free spin that a store from before kept as the machine's spin.
+    static void strikeOffOlderFree(Slots machine);
 };
 
 // The spin under way in a machine scene. Each phase's storing happens in `moveTo`, the one place that moves the spin
