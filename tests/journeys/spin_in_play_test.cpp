@@ -1,5 +1,7 @@
 // A spin once paid for is settled: a kill while its reels turn leaves its stake taken and its result owed, and the
 // next visit to its machine brings its reels back stopped on the grid that they would have shown.
+#include <memory>
+#include <optional>
 #include <sstream>
 
 #include "support/machine_journey.h"
@@ -42,6 +44,21 @@ protected:
             text += ' ';
         }
         return text;
+    }
+    // In a machine that owes an older series of one free spin before a later one of `spins`: plays the older out and
+    // answers what the first spin of the later shows once its reels stop.
+    Grid firstSpinAfterTheOlderSeries(int spins) {
+        tapWhenReady("StartFreeGames", 60s);
+        EXPECT_TRUE(hasText("FREE GAMES 1")) << screen();
+        tapWhenReady("FinishAll", 60s);
+        tapWhenReady("StartFreeGames", 60s);
+        EXPECT_TRUE(hasText("FREE GAMES " + std::to_string(spins))) << screen();
+        const auto shown = std::make_shared<std::optional<Grid>>();
+        machine().spinFinished.subscribe(machine(), [shown] {
+            if (!*shown) *shown = onReels();
+        });
+        waitUntil([&] { return shown->has_value(); }, 60s);
+        return **shown;
     }
     static std::string reelsOf(const Grid& grid, const std::string& stopped) {
         std::istringstream in(stopped);
@@ -273,17 +290,8 @@ TEST_F(SpinInPlay, AFreeSpinOfASeriesKeptInALaterRecordComesBackOnItsGrid) {
     });
     launch({.seed = 9});
     walkInto(Slots::FruitSlot);
-    tapWhenReady("StartFreeGames", 60s);
-    EXPECT_TRUE(hasText("FREE GAMES 1")) << screen();
-    tapWhenReady("FinishAll", 60s);
-    tapWhenReady("StartFreeGames", 60s);
-    EXPECT_TRUE(hasText("FREE GAMES " + std::to_string(spins))) << screen();
-    std::optional<Grid> shown;
-    machine().spinFinished.subscribe(machine(), [&] {
-        if (!shown) shown = onReels();
-    });
-    waitUntil([&] { return shown.has_value(); }, 60s);
-    EXPECT_EQ(reelsOf(*shown, reels), reels);
+    const Grid shown = firstSpinAfterTheOlderSeries(spins);
+    EXPECT_EQ(reelsOf(shown, reels), reels);
 }
 
 // A challenge played in a machine that owes a series keeps the series that it wins in a later record. Killed in the
@@ -342,21 +350,12 @@ TEST_F(SpinInPlay, AFreeSpinOfAChallengesSeriesPlayedLaterOutsideItComesBackOnIt
     tapWhenReady("CloseChallenges");
 
     walkInto(slot);
-    tapWhenReady("StartFreeGames", 60s);
-    EXPECT_TRUE(hasText("FREE GAMES 1")) << screen();
-    tapWhenReady("FinishAll", 60s);
-    tapWhenReady("StartFreeGames", 60s);
-    EXPECT_TRUE(hasText("FREE GAMES " + std::to_string(spins))) << screen();
-    std::optional<Grid> shown;
-    machine().spinFinished.subscribe(machine(), [&] {
-        if (!shown) shown = onReels();
-    });
-    waitUntil([&] { return shown.has_value(); }, 60s);
+    const Grid shown = firstSpinAfterTheOlderSeries(spins);
     for (std::size_t reel = 0; reel < reelCount; ++reel) {
         for (std::size_t row = 0; row < rowCount; ++row) {
             std::string was;
             seen >> was;
-            const std::string_view is = (*shown)[row][reel];
+            const std::string_view is = shown[row][reel];
             if (was != "-" && is != symbol::Wild) {
                 EXPECT_EQ(is, was) << "reel " << reel + 1 << ", row " << row + 1;
             }

@@ -29,6 +29,17 @@ protected:
 
     // The player touches the character in every frame until the introduction's Next comes: its line must show and
     // stay.
+    // A newcomer's four free games, killed in their middle, taken up and played to their total.
+    void playFreeGamesCutShortForANewcomer() {
+        killedAfter([&](std::string&) {
+            enter({{"CurrentSession", 0}, {"spinPoints", 0}, {keys::freeGamesOwed(Slots::FruitSlot), 4}});
+            tapWhenReady("StartFreeGames");
+            waitUntil([&] { return hasText("FREE GAMES 2"); }, 60s);
+        });
+        walkInto(Slots::FruitSlot);
+        tapWhenReady("StartFreeGames");
+        waitUntil([&] { return game().tap("B_Spin"), hasControl("FinishAll"); }, 120s);
+    }
     void touchTheCharacterUntilNext() {
         bool seen = false, replaced = false;
         waitUntil(
@@ -278,14 +289,7 @@ TEST_F(UnplayedFeatures, ABonusGameOfferedAgainComesBeforeTheNewcomersIntroducti
 // A newcomer whose first visit begins with free games left by a closed game gets the introduction once they are
 // over, even when the game is closed again in their middle and the free spins have raised the count of spins.
 TEST_F(UnplayedFeatures, TheNewcomersIntroductionComesAfterTheFreeGamesThatPutItOff) {
-    killedAfter([&](std::string&) {
-        enter({{"CurrentSession", 0}, {"spinPoints", 0}, {keys::freeGamesOwed(Slots::FruitSlot), 4}});
-        tapWhenReady("StartFreeGames");
-        waitUntil([&] { return hasText("FREE GAMES 2"); }, 60s);
-    });
-    walkInto(Slots::FruitSlot);
-    tapWhenReady("StartFreeGames");
-    waitUntil([&] { return game().tap("B_Spin"), hasControl("FinishAll"); }, 120s);
+    playFreeGamesCutShortForANewcomer();
     EXPECT_GT(storedInt("spinPoints"), 0);
     tap("FinishAll");
     tapWhenReady("B_buttonNext", 10s);
@@ -326,14 +330,7 @@ TEST_F(UnplayedFeatures, TheNewcomersIntroductionStopsAnAutoSpinLeftOnByTheFreeG
 // the newcomer would never read the lesson of the spin chest: on the visit after free games that a kill cut short
 // put it off, and on the first visit too.
 TEST_F(UnplayedFeatures, TheNewcomersIntroductionAfterFreeGamesCutShortKeepsItsLineThroughTouchesOfTheCharacter) {
-    killedAfter([&](std::string&) {
-        enter({{"CurrentSession", 0}, {"spinPoints", 0}, {keys::freeGamesOwed(Slots::FruitSlot), 4}});
-        tapWhenReady("StartFreeGames");
-        waitUntil([&] { return hasText("FREE GAMES 2"); }, 60s);
-    });
-    walkInto(Slots::FruitSlot);
-    tapWhenReady("StartFreeGames");
-    waitUntil([&] { return game().tap("B_Spin"), hasControl("FinishAll"); }, 120s);
+    playFreeGamesCutShortForANewcomer();
     tap("FinishAll");
     touchTheCharacterUntilNext();
 }
